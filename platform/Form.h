@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+#include <QWidget>
+
+namespace kelvane::platform {
+
+// Settings every designed window shares: its fixed place on the screen and fixed client size,
+// the button-face background, the dialog font, plain-text labels and labels sized to their text.
+void applyWindowDesign(QWidget& window, QPoint screenPosition);
+
+// The font the layouts are designed for, or a free sans of the same pixel height.
+QFont dialogFont();
+
+// Ends the program once the running handlers and any modal loop around them have returned.
+void requestQuit();
+
+// A top-level window of the game. The first one created is the main window: closing it ends
+// the program. Closing any other hides it.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    bool isMainForm() const;
+
+    void Show();  // visible and in front; a hidden window announces `showing` first
+    void Hide();  // invisible; everything it holds stays
+    void Close(); // main window: request the end of the program; otherwise hide
+
+signals:
+    // Every change from hidden to shown, inside the call that shows the window and before it
+    // reaches the screen. A restore from minimised is not a showing.
+    void showing();
+    // The user closed the window with its frame (never for the main window).
+    void closedByUser();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// A window that is only ever shown modally and that only its own buttons may close:
+// Escape and the window manager's close request are ignored.
+class ModalForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ModalForm(QWidget* parent = nullptr);
+
+    // Shows the window in front, blocks input to every other window of the program and
+    // returns after the window has been closed.
+    int ShowModal();
+    // Ends the modal showing with a cancel result.
+    void Close();
+
+    void reject() override; // Escape
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace kelvane::platform

@@ -1,0 +1,10 @@
+#include "rules/Random.h"
+
+namespace kelvane::rules {
+
+Clock& programClock() {
+    static Clock clock = systemTimeOfDayMs;
+    return clock;
+}
+
+} // namespace kelvane::rules

@@ -1,0 +1,190 @@
+#include "ui/Game.h"
+
+#include "kelvane/Config.h"
+#include "platform/Desktop.h"
+#include "rules/Opponent.h"
+#include "rules/Random.h"
+#include "ui/Main.h"
+#include "ui/Win.h"
+
+#include <QPainter>
+
+namespace kelvane::ui {
+
+TFGame* FGame = nullptr;
+rules::Board Board{};
+std::int32_t FirstPlayer = 0;
+
+namespace {
+
+const QPoint ScreenPosition{122, 96};
+const QColor LinkColour{0, 0, 255};
+const QColor LinkHoverColour{255, 0, 0};
+const QString ComputerName = QStringLiteral("Computer");
+
+void strikeLine(const rules::Line& line) {
+    for (const rules::Square square : line.cells) {
+        platform::ImageControl* control = FGame->cell(square);
+        FMain->ImageList1.draw(control->canvas(), line.strike);
+        control->repaintNow();
+    }
+}
+
+} // namespace
+
+QString turnText(const QString& name) { return name + QStringLiteral("'s turn"); }
+
+bool BoardFull() { return rules::isFull(Board); }
+
+bool CheckWin() {
+    // Judge every line on the board as it stands on entry; a move may complete two at once.
+    std::array<bool, rules::Lines.size()> complete{};
+    for (std::size_t k = 0; k < rules::Lines.size(); ++k) {
+        complete[k] = rules::isComplete(Board, rules::Lines[k]);
+    }
+    bool won = false;
+    for (std::size_t k = 0; k < rules::Lines.size(); ++k) {
+        if (complete[k]) {
+            strikeLine(rules::Lines[k]);
+            won = true;
+        }
+    }
+    return won;
+}
+
+void ComputerMove() {
+    // Never asked without a free cell or after a win; if it were, there is no move to make.
+    if (!rules::computerCanMove(Board)) {
+        return;
+    }
+    const rules::ComputerChoice choice =
+        rules::chooseComputerMove(Board, rules::sharedRandom(), rules::programClock());
+    Board[choice.cell.row][choice.cell.col] = rules::Player2;
+
+    const auto name = rules::cellName(choice.cell);
+    auto* control = FGame->findChild<platform::ImageControl*>(
+        QLatin1String(name.data(), 2), Qt::FindDirectChildrenOnly);
+    control->setPicture(FGame->Image2->picture());
+
+    if (CheckWin()) {
+        FWin->Label1->setText(QStringLiteral("Unlucky, the computer beat you this time"));
+    } else {
+        FGame->Label3->setText(turnText(FGame->Label1->text()));
+    }
+}
+
+TFGame::TFGame(QWidget* parent) : Form(parent) {
+    setupUi(this);
+    platform::applyWindowDesign(*this, ScreenPosition);
+    cells_ = {A1, A2, A3, B1, B2, B3, C1, C2, C3};
+
+    QPalette rule = Splitter1->palette();
+    rule.setColor(QPalette::Window, rule.color(QPalette::Dark));
+    Splitter1->setPalette(rule);
+    Label5->setFontColor(LinkColour);
+
+    connect(this, &Form::showing, this, [this] { FormShow(this); });
+    // Closing the game with the window frame leads back to the setup window, as
+    // "Play Again" does, instead of leaving the program running with no window.
+    connect(this, &Form::closedByUser, this, [] { FMain->Show(); });
+
+    using Handler = void (TFGame::*)(QObject*);
+    const std::array<Handler, 9> handlers = {
+        &TFGame::A1Click, &TFGame::A2Click, &TFGame::A3Click, &TFGame::B1Click, &TFGame::B2Click,
+        &TFGame::B3Click, &TFGame::C1Click, &TFGame::C2Click, &TFGame::C3Click};
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        auto* control = cells_[i];
+        const Handler handler = handlers[i];
+        connect(control, &platform::ImageControl::clicked, this,
+                [this, control, handler] { (this->*handler)(control); });
+    }
+    connect(Label5, &platform::LinkLabel::mouseEntered, this, [this] { Label5MouseEnter(Label5); });
+    connect(Label5, &platform::LinkLabel::mouseLeft, this, [this] { Label5MouseLeave(Label5); });
+    connect(Label5, &platform::LinkLabel::clicked, this, [this] { Label5Click(Label5); });
+}
+
+platform::ImageControl* TFGame::cell(rules::Square square) const {
+    return cells_.at(static_cast<std::size_t>(square.row * 3 + square.col));
+}
+
+void TFGame::FormShow(QObject*) {
+    // A white grid: A1 whitened, then copied onto the other eight cells.
+    QImage& white = A1->canvas();
+    white.fill(Qt::white);
+    const QRect whole(0, 0, A1->width(), A1->height());
+    for (auto* control : cells_) {
+        if (control == A1) {
+            continue;
+        }
+        QPainter painter(&control->canvas());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(whole, white, whole);
+    }
+
+    Board = {};
+
+    rules::Random& random = rules::sharedRandom();
+    random.reseed(rules::programClock());
+    FirstPlayer = static_cast<std::int32_t>(random.below(2));
+
+    Label3->setText(turnText(FirstPlayer == 0 ? Label1->text() : Label2->text()));
+    if (FirstPlayer == 1 && Label2->text() == ComputerName) {
+        ComputerMove();
+    }
+}
+
+void TFGame::cellClick(rules::Square square) {
+    platform::ImageControl* control = cell(square);
+    std::int32_t& value = Board[square.row][square.col];
+    const QString player1 = Label1->text();
+    const QString player2 = Label2->text();
+
+    if (Label3->text() == turnText(player1) && value == rules::Empty) {
+        control->setPicture(Image1->picture());
+        value = rules::Player1;
+        Label3->setText(turnText(player2));
+        FWin->Label1->setText(QStringLiteral("Congratulations, %1 is the winner of this game")
+                                  .arg(player1));
+    }
+    if (Label3->text() == turnText(player2) && player2 != ComputerName && value == rules::Empty) {
+        control->setPicture(Image2->picture());
+        value = rules::Player2;
+        Label3->setText(turnText(player1));
+        FWin->Label1->setText(QStringLiteral("Congratulations, %1 is the winner of this game")
+                                  .arg(player2));
+    }
+    if (Label3->text() == turnText(ComputerName)) {
+        if (!CheckWin() && !BoardFull()) {
+            ComputerMove();
+        }
+    }
+    if (CheckWin()) {
+        FWin->ShowModal();
+    } else if (BoardFull()) {
+        FWin->Label1->setText(QStringLiteral("Unlucky, the game is a draw"));
+        FWin->setWindowTitle(QStringLiteral("Game Draw"));
+        FWin->ShowModal();
+        FWin->setWindowTitle(QStringLiteral("Congratulations"));
+    }
+}
+
+void TFGame::A1Click(QObject*) { cellClick({0, 0}); }
+void TFGame::A2Click(QObject*) { cellClick({0, 1}); }
+void TFGame::A3Click(QObject*) { cellClick({0, 2}); }
+void TFGame::B1Click(QObject*) { cellClick({1, 0}); }
+void TFGame::B2Click(QObject*) { cellClick({1, 1}); }
+void TFGame::B3Click(QObject*) { cellClick({1, 2}); }
+void TFGame::C1Click(QObject*) { cellClick({2, 0}); }
+void TFGame::C2Click(QObject*) { cellClick({2, 1}); }
+void TFGame::C3Click(QObject*) { cellClick({2, 2}); }
+
+void TFGame::Label5MouseEnter(QObject*) { Label5->setFontColor(LinkHoverColour); }
+
+void TFGame::Label5MouseLeave(QObject*) { Label5->setFontColor(LinkColour); }
+
+void TFGame::Label5Click(QObject*) {
+    // Whether a browser opened is the desktop's business; the game goes on either way.
+    platform::openWebAddress(QStringLiteral(KELVANE_WEB_ADDRESS));
+}
+
+} // namespace kelvane::ui

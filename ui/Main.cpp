@@ -1,0 +1,202 @@
+#include "ui/Main.h"
+
+#include "ui/Game.h"
+
+#include <QMessageBox>
+
+namespace kelvane::ui {
+
+TFMain* FMain = nullptr;
+
+namespace {
+
+const QPoint ScreenPosition{97, 65};
+const QString ComputerName = QStringLiteral("Computer");
+
+void refill(QComboBox* list, const PictureStyle& style, int selected) {
+    list->clear();
+    list->addItem(QString::fromUtf8(style.firstPiece));
+    list->addItem(QString::fromUtf8(style.secondPiece));
+    list->setCurrentIndex(selected);
+}
+
+} // namespace
+
+TFMain::TFMain(QWidget* parent) : Form(parent) {
+    setupUi(this);
+    platform::applyWindowDesign(*this, ScreenPosition);
+
+    connect(this, &Form::showing, this, [this] { FormShow(this); });
+    // A radio button's click is its becoming selected, by mouse or keyboard.
+    connect(Radio1Player, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            Radio1PlayerClick(Radio1Player);
+        }
+    });
+    connect(Radio2Player, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            Radio2PlayerClick(Radio2Player);
+        }
+    });
+    // Lists react to the player's choice only, never to a selection made here in code.
+    connect(ComboStyle, &QComboBox::activated, this, [this] { ComboStyleChange(ComboStyle); });
+    connect(ComboPimg, &QComboBox::activated, this, [this] { ComboPimgChange(ComboPimg); });
+    connect(ComboP1img, &QComboBox::activated, this, [this] { ComboP1imgChange(ComboP1img); });
+    connect(ComboP2img, &QComboBox::activated, this, [this] { ComboP2imgChange(ComboP2img); });
+    // Edit boxes react to typing and to a different text set in code.
+    connect(EpName, &QLineEdit::textChanged, this, [this] { EpNameChange(EpName); });
+    connect(Ep1Name, &QLineEdit::textChanged, this, [this] { Ep1NameChange(Ep1Name); });
+    connect(Ep2Name, &QLineEdit::textChanged, this, [this] { Ep2NameChange(Ep2Name); });
+    connect(BStart, &QPushButton::clicked, this, [this] { BStartClick(BStart); });
+}
+
+int TFMain::style() const { return ComboStyle->currentIndex(); }
+
+void TFMain::whitenPreviews() {
+    Image1->canvas().fill(Qt::white);
+    Image2->canvas().fill(Qt::white);
+}
+
+void TFMain::drawPreviews(int player1Picture, int player2Picture) {
+    ImageList1.draw(Image1->canvas(), player1Picture);
+    ImageList1.draw(Image2->canvas(), player2Picture);
+}
+
+void TFMain::Radio1PlayerClick(QObject*) {
+    if (Radio1Player->isChecked()) {
+        Ep1Name->setEnabled(false);
+        Ep2Name->setEnabled(false);
+        EpName->setEnabled(true);
+        ComboPimg->setEnabled(true);
+        ComboP1img->setEnabled(false);
+        ComboP2img->setEnabled(false);
+        Label6->setText(ComputerName);
+        Label5->setText(EpName->text());
+    }
+    ComboPimgChange(ComboPimg);
+}
+
+void TFMain::Radio2PlayerClick(QObject*) {
+    if (Radio2Player->isChecked()) {
+        Ep1Name->setEnabled(true);
+        Ep2Name->setEnabled(true);
+        EpName->setEnabled(false);
+        ComboPimg->setEnabled(false);
+        ComboP1img->setEnabled(true);
+        ComboP2img->setEnabled(true);
+        Label6->setText(Ep2Name->text());
+        Label5->setText(Ep1Name->text());
+    }
+    ComboP1imgChange(ComboP1img);
+}
+
+void TFMain::FormShow(QObject*) {
+    if (Radio1Player->isChecked()) {
+        ComboPimgChange(ComboPimg);
+    } else {
+        ComboP1imgChange(ComboP1img);
+    }
+}
+
+void TFMain::ComboStyleChange(QObject*) {
+    whitenPreviews();
+    const int s = style();
+    if (s < 0 || s >= static_cast<int>(PictureStyles.size())) {
+        return;
+    }
+    const PictureStyle& entry = PictureStyles[static_cast<std::size_t>(s)];
+    refill(ComboPimg, entry, 0);
+    refill(ComboP1img, entry, 0);
+    refill(ComboP2img, entry, 1);
+    drawPreviews(2 * s, 2 * s + 1);
+}
+
+void TFMain::ComboPimgChange(QObject*) {
+    whitenPreviews();
+    const int s = style();
+    if (ComboPimg->currentIndex() == 0) {
+        drawPreviews(2 * s, 2 * s + 1);
+    } else {
+        drawPreviews(2 * s + 1, 2 * s);
+    }
+}
+
+void TFMain::ComboP1imgChange(QObject*) {
+    whitenPreviews();
+    const int s = style();
+    if (ComboP1img->currentIndex() == 0) {
+        ComboP2img->setCurrentIndex(1);
+        drawPreviews(2 * s, 2 * s + 1);
+    } else {
+        ComboP2img->setCurrentIndex(0);
+        drawPreviews(2 * s + 1, 2 * s);
+    }
+}
+
+void TFMain::ComboP2imgChange(QObject*) {
+    whitenPreviews();
+    const int s = style();
+    if (ComboP2img->currentIndex() == 0) {
+        ComboP1img->setCurrentIndex(1);
+        drawPreviews(2 * s + 1, 2 * s);
+    } else {
+        ComboP1img->setCurrentIndex(0);
+        drawPreviews(2 * s, 2 * s + 1);
+    }
+}
+
+void TFMain::EpNameChange(QObject*) { Label5->setText(EpName->text()); }
+
+void TFMain::Ep1NameChange(QObject*) { Label5->setText(Ep1Name->text()); }
+
+void TFMain::Ep2NameChange(QObject*) { Label6->setText(Ep2Name->text()); }
+
+bool TFMain::namesPlayable() {
+    // The game window tells the sides apart by name alone, and "Computer" as Player 2's name
+    // is what makes a game a one-player game: names that break this would break the game.
+    QLineEdit* player1Box = Radio1Player->isChecked() ? EpName : Ep1Name;
+    QLineEdit* toChange = nullptr;
+    QString why;
+    if (Label5->text() == ComputerName) {
+        toChange = player1Box;
+        why = QStringLiteral("\"Computer\" is the computer's name. Please choose another name "
+                             "for Player 1.");
+    } else if (Label5->text() == Label6->text()) {
+        toChange = Ep2Name;
+        why = QStringLiteral("The two players need different names.");
+    }
+    if (toChange == nullptr) {
+        return true;
+    }
+    QMessageBox::information(this, windowTitle(), why);
+    toChange->setFocus(Qt::OtherFocusReason);
+    toChange->selectAll();
+    return false;
+}
+
+void TFMain::BStartClick(QObject*) {
+    if (Radio1Player->isChecked()) {
+        if (EpName->text().isEmpty()) {
+            EpName->setText(QStringLiteral("Player 1"));
+        }
+    } else {
+        if (Ep1Name->text().isEmpty()) {
+            Ep1Name->setText(QStringLiteral("Player 1"));
+        }
+        if (Ep2Name->text().isEmpty() || Ep2Name->text() == ComputerName) {
+            Ep2Name->setText(QStringLiteral("Player 2"));
+        }
+    }
+    if (!namesPlayable()) {
+        return;
+    }
+
+    FGame->Label1->setText(Label5->text());
+    FGame->Label2->setText(Label6->text());
+    FGame->Image1->setPicture(Image1->picture());
+    FGame->Image2->setPicture(Image2->picture());
+    FMain->Hide();
+    FGame->Show();
+}
+
+} // namespace kelvane::ui

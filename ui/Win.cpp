@@ -1,0 +1,33 @@
+#include "ui/Win.h"
+
+#include "ui/Game.h"
+#include "ui/Main.h"
+
+namespace kelvane::ui {
+
+TFWin* FWin = nullptr;
+
+namespace {
+const QPoint ScreenPosition{134, 373};
+}
+
+TFWin::TFWin(QWidget* parent) : ModalForm(parent) {
+    setupUi(this);
+    platform::applyWindowDesign(*this, ScreenPosition);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+}
+
+void TFWin::Button1Click(QObject*) {
+    FWin->Close();
+    FGame->Close();
+    FMain->Show();
+}
+
+void TFWin::Button2Click(QObject*) {
+    FMain->Close();
+    FGame->Close();
+    FWin->Close();
+}
+
+} // namespace kelvane::ui
