@@ -1,0 +1,41 @@
+# Sourced by run.sh and test.sh: makes sure the system packages the build needs are there.
+# As root it installs what is missing; otherwise it prints the apt-get line and stops.
+
+KELVANE_PACKAGES=(
+  cmake make g++ git
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  fonts-liberation
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+kelvane_install_packages() {
+  local missing=()
+  local package
+  for package in "${KELVANE_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "kelvane: missing system packages; install them as root with:" >&2
+    echo "  apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "kelvane: installing ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# Configures a build directory once; later calls only rebuild what changed.
+kelvane_build() {
+  local dir="$1"
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S . -B "$dir" "$@"
+  fi
+  cmake --build "$dir" -j "$(nproc)"
+}

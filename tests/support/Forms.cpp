@@ -1,0 +1,95 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShowEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace kelvane::testing {
+
+void FormsTest::SetUp() {
+    app::setIdentity();
+    app::createForms();
+    ui::FMain->Show();
+    setClock(0);
+}
+
+void FormsTest::TearDown() {
+    rules::programClock() = rules::systemTimeOfDayMs;
+    app::destroyForms();
+    ui::Board = {};
+    ui::FirstPlayer = 0;
+}
+
+void FormsTest::setClock(std::uint32_t millisecondsSinceMidnight) {
+    rules::programClock() = [millisecondsSinceMidnight] { return millisecondsSinceMidnight; };
+}
+
+std::uint32_t clockForToss(int firstPlayer) {
+    for (std::uint32_t t = 0;; ++t) {
+        rules::Random random;
+        random.seed(t);
+        if (static_cast<int>(random.below(2)) == firstPlayer) {
+            return t;
+        }
+    }
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void clickCell(const char* name) {
+    auto* cell = ui::FGame->findChild<platform::ImageControl*>(QLatin1String(name));
+    ASSERT_NE(cell, nullptr) << name;
+    click(cell);
+}
+
+ui::TFGame& game() { return *ui::FGame; }
+ui::TFMain& setup() { return *ui::FMain; }
+ui::TFWin& result() { return *ui::FWin; }
+
+bool closeWithFrame(QWidget* window) {
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QCoreApplication::instance()->notify(window->windowHandle(), &request);
+    return request.isAccepted();
+}
+
+void windowSystemShows(QWidget* window) {
+    QShowEvent shown;
+    QSpontaneKeyEvent::setSpontaneous(&shown);
+    QCoreApplication::instance()->notify(window, &shown);
+}
+
+std::shared_ptr<bool> whenResultShows(std::function<void()> answer) {
+    auto ran = std::make_shared<bool>(false);
+    QTimer::singleShot(0, ui::FWin, [ran, answer = std::move(answer)] {
+        if (ui::FWin->isVisible()) {
+            *ran = true;
+            answer();
+        }
+    });
+    return ran;
+}
+
+QImage pieceOnWhite(int index) {
+    QImage image(75, 75, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ui::FMain->ImageList1.draw(image, index);
+    return image;
+}
+
+QImage drawnOver(QImage base, int index) {
+    base.detach();
+    ui::FMain->ImageList1.draw(base, index);
+    return base;
+}
+
+void startGame(int firstPlayer) {
+    rules::programClock() = [t = clockForToss(firstPlayer)] { return t; };
+    click(ui::FMain->BStart);
+}
+
+} // namespace kelvane::testing
