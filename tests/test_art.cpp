@@ -1,0 +1,219 @@
+// The picture catalogue: the strikes pixel for pixel, masked drawing, the pieces, the icon.
+
+#include "art/ImageList.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace kelvane::art {
+namespace {
+
+constexpr QRgb Red = qRgb(255, 0, 0);
+
+// The strikes' pixel table: the colour of (x, y), or nothing where transparent.
+std::optional<QRgb> expectedStrike(int index, int x, int y) {
+    switch (index) {
+    case 24:
+        if (y == 31) return qRgb(255, 153, 153);
+        if (y == 41) return qRgb(255, 102, 102);
+        if (y >= 32 && y <= 40) return Red;
+        return std::nullopt;
+    case 25:
+        if (x == 32) return qRgb(255, 90, 90);
+        if (x == 42) return qRgb(255, 165, 165);
+        if (x >= 33 && x <= 41) return Red;
+        return std::nullopt;
+    case 26:
+    case 27: {
+        const int column = index == 26 ? x : 74 - x; // 27 is 26 mirrored
+        const int first = 67 - y;
+        const int last = 81 - y;
+        if (column < first || column > last) return std::nullopt;
+        if (column == first || column == last) return qRgb(255, 111, 111);
+        return Red;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    static const ImageList& catalogue() {
+        static const ImageList list;
+        return list;
+    }
+    static QImage filled(QSize size, QRgb colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+};
+
+TEST_F(CatalogueTest, HoldsTwentyEightPicturesWithOneBitMasks) {
+    EXPECT_EQ(catalogue().count(), 28);
+    for (int i = 0; i < 28; ++i) {
+        EXPECT_EQ(catalogue().picture(i).size(), QSize(75, 75)) << i;
+        EXPECT_EQ(catalogue().mask(i).size(), QSize(75, 75)) << i;
+        EXPECT_EQ(catalogue().mask(i).depth(), 1) << i;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 0; x < 75; ++x) {
+                if (!catalogue().isOpaque(i, x, y)) {
+                    ASSERT_EQ(catalogue().picture(i).pixel(x, y), qRgb(0, 0, 0))
+                        << "transparent pixels are stored black: " << i << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CatalogueTest, StrikesMatchTheirPixelTable) {
+    for (int index = 24; index <= 27; ++index) {
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 0; x < 75; ++x) {
+                const auto expected = expectedStrike(index, x, y);
+                ASSERT_EQ(catalogue().isOpaque(index, x, y), expected.has_value())
+                    << index << " at " << x << "," << y;
+                if (expected) {
+                    ASSERT_EQ(catalogue().picture(index).pixel(x, y), *expected)
+                        << index << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    // Spot checks of the clipped diagonal runs: full 15-pixel runs in the middle, cut at the
+    // square's edges with no edge colour on the cut side.
+    EXPECT_EQ(catalogue().picture(26).pixel(67, 0), qRgb(255, 111, 111));
+    EXPECT_EQ(catalogue().picture(26).pixel(74, 0), Red);
+    EXPECT_EQ(catalogue().picture(26).pixel(0, 74), Red);
+    EXPECT_EQ(catalogue().picture(26).pixel(7, 74), qRgb(255, 111, 111));
+    EXPECT_EQ(catalogue().picture(27).pixel(7, 0), qRgb(255, 111, 111));
+    EXPECT_EQ(catalogue().picture(27).pixel(0, 0), Red);
+}
+
+TEST_F(CatalogueTest, DrawsOpaquePixelsOnlyAndTwiceIsOnce) {
+    // Strike 24 over a piece: the piece stays above row 31 and below row 41, the bar is pure
+    // red in rows 32 to 40 whatever lies beneath.
+    QImage cell = filled({75, 75}, qRgb(255, 255, 255));
+    ASSERT_TRUE(catalogue().draw(cell, 1));
+    const QImage piece = cell;
+    ASSERT_TRUE(catalogue().draw(cell, 24));
+    for (int y = 0; y < 75; ++y) {
+        for (int x = 0; x < 75; ++x) {
+            if (y < 31 || y > 41) {
+                ASSERT_EQ(cell.pixel(x, y), piece.pixel(x, y)) << x << "," << y;
+            } else if (y >= 32 && y <= 40) {
+                ASSERT_EQ(cell.pixel(x, y), Red) << x << "," << y;
+            }
+        }
+    }
+    const QImage once = cell;
+    ASSERT_TRUE(catalogue().draw(cell, 24));
+    EXPECT_EQ(cell, once);
+
+    // A piece drawn over another leaves the old one visible where the new one is transparent.
+    QImage both = piece;
+    catalogue().draw(both, 0);
+    for (int y = 0; y < 75; ++y) {
+        for (int x = 0; x < 75; ++x) {
+            const QRgb expected = catalogue().isOpaque(0, x, y) ? catalogue().picture(0).pixel(x, y)
+                                                                : piece.pixel(x, y);
+            ASSERT_EQ(both.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(CatalogueTest, MakesAnyTarget75By75KeepingItsTopLeft) {
+    struct Case {
+        const char* what;
+        QImage target;
+    };
+    const Case cases[] = {
+        {"empty", QImage()},
+        {"smaller", filled({40, 20}, qRgb(0, 0, 255))},
+        {"larger", filled({100, 90}, qRgb(0, 0, 255))},
+    };
+    for (const Case& c : cases) {
+        QImage target = c.target;
+        ASSERT_TRUE(catalogue().draw(target, 25)) << c.what;
+        ASSERT_EQ(target.size(), QSize(75, 75)) << c.what;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 0; x < 75; ++x) {
+                QRgb expected = qRgb(255, 255, 255);
+                if (x < c.target.width() && y < c.target.height()) {
+                    expected = c.target.pixel(x, y);
+                }
+                if (catalogue().isOpaque(25, x, y)) {
+                    expected = catalogue().picture(25).pixel(x, y);
+                }
+                ASSERT_EQ(target.pixel(x, y), expected) << c.what << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(CatalogueTest, IndexOutsideTheCatalogueDrawsNothing) {
+    for (int index : {-1, 28, 1000}) {
+        QImage target = filled({30, 30}, qRgb(1, 2, 3));
+        const QImage before = target;
+        EXPECT_FALSE(catalogue().draw(target, index)) << index;
+        EXPECT_EQ(target, before) << index;
+    }
+}
+
+TEST_F(CatalogueTest, BothCatStylesShowTheSameCat) {
+    EXPECT_EQ(catalogue().picture(20), catalogue().picture(22));
+    EXPECT_EQ(catalogue().mask(20), catalogue().mask(22));
+}
+
+TEST_F(CatalogueTest, EveryPieceIsABoldShapeWithTransparentSurroundings) {
+    for (int i = 0; i < PieceCount; ++i) {
+        int opaque = 0;
+        int left = 75, right = -1, top = 75, bottom = -1;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 0; x < 75; ++x) {
+                if (catalogue().isOpaque(i, x, y)) {
+                    ++opaque;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        // A car seen from the side is long and low, a racket thin: the subject must span most
+        // of the square one way and a good part of it the other.
+        const int wide = right - left + 1;
+        const int tall = bottom - top + 1;
+        EXPECT_GT(opaque, 75 * 75 / 10) << "piece " << i << " is too faint";
+        EXPECT_LT(opaque, 75 * 75) << "piece " << i << " has no transparent pixel";
+        EXPECT_GE(std::max(wide, tall), 65) << "piece " << i << " is too small";
+        EXPECT_GE(std::min(wide, tall), 35) << "piece " << i << " is too thin";
+    }
+    // Within a style the two pieces differ.
+    for (int s = 0; s < 12; ++s) {
+        EXPECT_NE(catalogue().picture(2 * s), catalogue().picture(2 * s + 1)) << "style " << s;
+    }
+}
+
+TEST(ProgramIcon, Is32By32InSixteenColoursWithTransparency) {
+    const QImage icon = programIcon32();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    bool transparent = false;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            transparent = transparent || qAlpha(pixel) == 0;
+            colours.insert(qAlpha(pixel) == 0 ? 0 : pixel);
+        }
+    }
+    EXPECT_TRUE(transparent);
+    EXPECT_LE(colours.size(), 16);
+    EXPECT_FALSE(programIcon().isNull());
+    EXPECT_FALSE(programIcon().pixmap(256).isNull()) << "the scalable icon renders";
+}
+
+} // namespace
+} // namespace kelvane::art
