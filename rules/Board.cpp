@@ -1,0 +1,21 @@
+#include "Board.h"
+
+#include <algorithm>
+
+namespace kelvane::rules {
+
+bool isFull(const Board& board) {
+    return std::ranges::none_of(
+        board, [](const auto& row) { return std::ranges::find(row, Empty) != row.end(); });
+}
+
+bool hasCompleteLine(const Board& board) {
+    return std::ranges::any_of(Lines, [&](const Line& line) { return isComplete(board, line); });
+}
+
+std::array<char, 3> cellName(Square s) {
+    // Terminated, so data() can be handed on as a C string.
+    return {static_cast<char>('A' + s.row), static_cast<char>('1' + s.col), '\0'};
+}
+
+} // namespace kelvane::rules
