@@ -37,7 +37,12 @@ std::uint32_t clockForToss(int firstPlayer) {
 }
 
 void click(QWidget* widget) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    // Through the window, as the window system delivers it, so that a window blocked by the
+    // modal result window gets the click exactly as a user's would reach it.
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, widget->rect().center());
+    ASSERT_NE(window->windowHandle(), nullptr) << "clicked on a window never shown";
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void clickCell(const char* name) {
