@@ -1,13 +1,14 @@
 #include "art/ImageList.h"
 
 #include <QPainter>
+#include <QResource>
+#include <cstring>
 
 namespace kelvane::art {
 
 namespace {
 
 constexpr QRgb Red = qRgb(255, 0, 0);
-constexpr int SheetColumns = 4;
 
 // Splits an image whose pixels are either fully opaque or fully transparent into the
 // catalogue's two forms: colour with black where transparent, and a one-bit mask.
@@ -82,12 +83,16 @@ QImage strikeImage(int index) {
 }
 
 ImageList::ImageList() {
-    // The pieces are rasterised from their drawings when the program is built.
-    const QImage sheet = QImage(QStringLiteral(":/kelvane/pieces.png"))
-                             .convertToFormat(QImage::Format_ARGB32);
+    // The pieces were rasterised from their drawings when the program was built.
+    const QResource pieces(QStringLiteral(":/kelvane/pieces.raw"));
+    constexpr qsizetype PieceBytes = PictureSize * PictureSize * sizeof(QRgb);
+    if (pieces.compressionAlgorithm() != QResource::NoCompression ||
+        pieces.size() != PieceCount * PieceBytes) {
+        qFatal("The built-in piece pictures are damaged; rebuild the program.");
+    }
+    QImage piece(PictureSize, PictureSize, QImage::Format_ARGB32);
     for (int i = 0; i < PieceCount; ++i) {
-        const QImage piece = sheet.copy((i % SheetColumns) * PictureSize,
-                                        (i / SheetColumns) * PictureSize, PictureSize, PictureSize);
+        std::memcpy(piece.bits(), pieces.data() + i * PieceBytes, PieceBytes);
         splitMasked(piece, pictures_[i], masks_[i]);
     }
     for (int i = PieceCount; i < PictureCount; ++i) {

@@ -1,9 +1,12 @@
-// Rasterises the piece drawings into one sheet, four pictures a row, 75 x 75 each.
-// Usage: kelvane_artbake OUT.png PIECE0.svg PIECE1.svg ...
+// Rasterises the piece drawings, 75 x 75 each, into one raw file that the game embeds:
+// the pictures one after another, row by row, as 32-bit ARGB words in the machine's order.
+// Usage: kelvane_artbake OUT.raw PIECE0.svg PIECE1.svg ...
 // A pixel is kept where the drawing covers at least half of it; kept edge pixels are
-// blended onto white, since pieces are always shown on white.
+// blended onto white, since pieces are always shown on white. Raw pixels, not PNG: the
+// game copies them at start-up instead of decoding.
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,7 +15,6 @@
 namespace {
 
 constexpr int Size = 75;
-constexpr int Columns = 4;
 
 bool renderPiece(const QString& path, QImage& sheet, int index) {
     QSvgRenderer renderer(path);
@@ -27,11 +29,9 @@ bool renderPiece(const QString& path, QImage& sheet, int index) {
         painter.setRenderHint(QPainter::Antialiasing);
         renderer.render(&painter, QRectF(0, 0, Size, Size));
     }
-    const int left = (index % Columns) * Size;
-    const int top = (index / Columns) * Size;
     for (int y = 0; y < Size; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(sheet.scanLine(top + y)) + left;
+        auto* out = reinterpret_cast<QRgb*>(sheet.scanLine(index * Size + y));
         for (int x = 0; x < Size; ++x) {
             const int alpha = qAlpha(in[x]);
             if (alpha < 128) {
@@ -54,15 +54,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int count = argc - 2;
-    const int rows = (count + Columns - 1) / Columns;
-    QImage sheet(Columns * Size, rows * Size, QImage::Format_ARGB32);
+    QImage sheet(Size, count * Size, QImage::Format_ARGB32);
     sheet.fill(Qt::transparent);
     for (int i = 0; i < count; ++i) {
         if (!renderPiece(QString::fromLocal8Bit(argv[i + 2]), sheet, i)) {
             return 1;
         }
     }
-    if (!sheet.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    QFile out(QString::fromLocal8Bit(argv[1]));
+    const auto bytes = static_cast<qint64>(sheet.sizeInBytes());
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(sheet.constBits()), bytes) != bytes) {
         std::fprintf(stderr, "artbake: cannot write %s\n", argv[1]);
         return 1;
     }

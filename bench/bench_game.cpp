@@ -1,0 +1,103 @@
+// Whole one-player games through the real click handlers, the picture catalogue, and building
+// the three windows, on the offscreen platform.
+
+#include "app/Startup.h"
+#include "art/ImageList.h"
+#include "rules/Random.h"
+#include "ui/Game.h"
+#include "ui/Main.h"
+#include "ui/Win.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kelvane;
+
+void clickCell(platform::ImageControl* cell) {
+    QWidget* window = cell->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      cell->mapTo(window, cell->rect().center()));
+}
+
+// Plays one game against the computer, Player 1 always taking the first free cell; answers
+// the result window with "Play Again". Returns the number of clicks.
+int playOneGame() {
+    ui::FMain->BStart->click();
+    bool over = false;
+    int clicks = 0;
+    while (!over) {
+        for (int i = 0; i < 9; ++i) {
+            if (ui::Board[i / 3][i % 3] == 0) {
+                QTimer::singleShot(0, ui::FWin, [&over] {
+                    if (ui::FWin->isVisible()) {
+                        over = true;
+                        ui::FWin->Button1->click();
+                    }
+                });
+                clickCell(ui::FGame->cell({i / 3, i % 3}));
+                QCoreApplication::processEvents();
+                ++clicks;
+                break;
+            }
+        }
+    }
+    return clicks;
+}
+
+void BM_OnePlayerClick(benchmark::State& state) {
+    app::createForms();
+    ui::FMain->Show();
+    std::uint32_t clock = 1;
+    rules::programClock() = [&clock] { return clock; };
+    std::int64_t clicks = 0;
+    for (auto _ : state) {
+        ++clock; // a different game each time
+        clicks += playOneGame();
+    }
+    state.counters["clicks/s"] = benchmark::Counter(double(clicks), benchmark::Counter::kIsRate);
+    state.counters["s/click"] =
+        benchmark::Counter(double(clicks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    rules::programClock() = rules::systemTimeOfDayMs;
+    app::destroyForms();
+}
+BENCHMARK(BM_OnePlayerClick)->Unit(benchmark::kMillisecond);
+
+void BM_BuildCatalogue(benchmark::State& state) {
+    for (auto _ : state) {
+        art::ImageList catalogue;
+        benchmark::DoNotOptimize(catalogue.picture(0).constBits());
+    }
+}
+BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_CreateAndShowWindows(benchmark::State& state) {
+    for (auto _ : state) {
+        app::createForms();
+        ui::FMain->Show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        app::destroyForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateAndShowWindows)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    app::setIdentity();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
