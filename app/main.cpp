@@ -1,5 +1,5 @@
-#include "app/Startup.h"
 #include "ui/Main.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <cstdio>

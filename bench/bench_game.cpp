@@ -59,8 +59,8 @@ void BM_OnePlayerClick(benchmark::State& state) {
         clicks += playOneGame();
     }
     state.counters["clicks/s"] = benchmark::Counter(double(clicks), benchmark::Counter::kIsRate);
-    state.counters["s/click"] =
-        benchmark::Counter(double(clicks), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s/click"] = benchmark::Counter(double(clicks), benchmark::Counter::kIsRate |
+                                                                       benchmark::Counter::kInvert);
     rules::programClock() = rules::systemTimeOfDayMs;
     app::destroyForms();
 }

@@ -23,17 +23,13 @@ constexpr std::array<std::array<Square, 3>, 8> DrawTable{{
 // A line already dealt with as full; no step reacts to it.
 constexpr std::int32_t Retired = 4;
 
-bool isEmpty(const Board& board, Square s) {
-    return at(board, s) == Empty;
-}
+bool isEmpty(const Board& board, Square s) { return at(board, s) == Empty; }
 
 bool hasEmptyCell(const Board& board, const Line& line) {
     return std::ranges::any_of(line.cells, [&](Square s) { return isEmpty(board, s); });
 }
 
-std::int32_t draw3(Random& random) {
-    return static_cast<std::int32_t>(random.below(3));
-}
+std::int32_t draw3(Random& random) { return static_cast<std::int32_t>(random.below(3)); }
 
 Square randomEmptyCell(const Board& board, Random& random, const Clock& clock) {
     random.reseed(clock);

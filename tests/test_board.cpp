@@ -9,9 +9,7 @@ namespace kelvane::rules {
 namespace {
 
 // "A1" -> {0, 0}: written out here so the tables below do not lean on cellName.
-Square sq(std::string_view name) {
-    return {name[0] - 'A', name[1] - '1'};
-}
+Square sq(std::string_view name) { return {name[0] - 'A', name[1] - '1'}; }
 
 // Rows A, B, C as text: 'X' Player 1, 'O' Player 2, '.' empty.
 Board board(std::string_view a, std::string_view b, std::string_view c) {

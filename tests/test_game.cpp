@@ -102,8 +102,8 @@ TEST_F(GameTest, EndTestsJudgeTheBoardAndStrikeOnlyCompleteLines) {
         {"XXXOOXOXO", true, true, {{{24}, {24}, {24}, {}, {}, {}, {}, {}, {}}}},
         {"XXO......", false, false, {}}, // a mixed line is never struck
         {"X..OOOX.X", false, true, {{{}, {}, {}, {24}, {24}, {24}, {}, {}, {}}}}, // Player 2's row
-        {"..O.O.OXX", false, true, {{{}, {}, {26}, {}, {26}, {}, {26}, {}, {}}}},  // rising
-        {"OX..O.X.O", false, true, {{{27}, {}, {}, {}, {27}, {}, {}, {}, {27}}}},  // falling
+        {"..O.O.OXX", false, true, {{{}, {}, {26}, {}, {26}, {}, {26}, {}, {}}}}, // rising
+        {"OX..O.X.O", false, true, {{{27}, {}, {}, {}, {27}, {}, {}, {}, {27}}}}, // falling
         {".X.XXXOXO", false, true, {{{}, {25}, {}, {24}, {24, 25}, {24}, {}, {25}, {}}}},
     };
     startTwoPlayer(0);
@@ -306,6 +306,8 @@ TEST_F(WholeGameTest, TwoPlayerGamesEndAsTheyShould) {
         const char* caption;
         const char* turnLine;
     };
+    // One game a row.
+    // clang-format off
     const Case cases[] = {
         {"Player 1 wins row A", 0, {"A1", "B1", "A2", "B2", "A3"},
          "Congratulations, Ann is the winner of this game", "Congratulations", "Bob's turn"},
@@ -316,6 +318,7 @@ TEST_F(WholeGameTest, TwoPlayerGamesEndAsTheyShould) {
         {"a draw", 0, {"A1", "A2", "A3", "B2", "B1", "B3", "C2", "C1", "C3"},
          "Unlucky, the game is a draw", "Game Draw", "Bob's turn"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startTwoPlayer(c.toss);

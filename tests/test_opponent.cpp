@@ -18,13 +18,9 @@
 namespace kelvane::rules {
 namespace {
 
-Square sq(std::string_view name) {
-    return {name[0] - 'A', name[1] - '1'};
-}
+Square sq(std::string_view name) { return {name[0] - 'A', name[1] - '1'}; }
 
-std::string name(Square s) {
-    return {char('A' + s.row), char('1' + s.col)};
-}
+std::string name(Square s) { return {char('A' + s.row), char('1' + s.col)}; }
 
 // Rows A, B, C as text: 'X' the player (+1), 'O' the computer (-1), '.' empty.
 Board board(std::string_view a, std::string_view b, std::string_view c) {

@@ -45,8 +45,9 @@ TEST_F(ShellTest, SetupControlsStartAsDesigned) {
     EXPECT_TRUE(m.EpName->isEnabled());
     EXPECT_EQ(m.EpName->text(), "Player 1");
     EXPECT_TRUE(m.ComboPimg->isEnabled());
-    for (QWidget* off : {static_cast<QWidget*>(m.Ep1Name), static_cast<QWidget*>(m.Ep2Name),
-                         static_cast<QWidget*>(m.ComboP1img), static_cast<QWidget*>(m.ComboP2img)}) {
+    for (QWidget* off :
+         {static_cast<QWidget*>(m.Ep1Name), static_cast<QWidget*>(m.Ep2Name),
+          static_cast<QWidget*>(m.ComboP1img), static_cast<QWidget*>(m.ComboP2img)}) {
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
     }
     EXPECT_EQ(m.Ep1Name->text(), "Player 1");
@@ -61,9 +62,9 @@ TEST_F(ShellTest, SetupControlsStartAsDesigned) {
     EXPECT_EQ(m.BStart->text(), "Start Game");
 
     // Tab order as designed: the name boxes first, then the mode, style and piece choices.
-    const QList<QWidget*> order = {m.Ep1Name,   m.Ep2Name,    m.Radio1Player,
-                                   m.Radio2Player, m.EpName, m.ComboStyle,
-                                   m.ComboPimg, m.ComboP1img, m.ComboP2img, m.BStart};
+    const QList<QWidget*> order = {m.Ep1Name,    m.Ep2Name,    m.Radio1Player, m.Radio2Player,
+                                   m.EpName,     m.ComboStyle, m.ComboPimg,    m.ComboP1img,
+                                   m.ComboP2img, m.BStart};
     auto nextTabStop = [](QWidget* from) {
         QWidget* next = from->nextInFocusChain();
         while (!(next->focusPolicy() & Qt::TabFocus)) {

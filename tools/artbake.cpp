@@ -5,8 +5,8 @@
 // blended onto white, since pieces are always shown on white. Raw pixels, not PNG: the
 // game copies them at start-up instead of decoding.
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>

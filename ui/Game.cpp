@@ -34,6 +34,11 @@ void strikeLine(const rules::Line& line) {
 
 QString turnText(const QString& name) { return name + QStringLiteral("'s turn"); }
 
+QString winnerText(const QString& name) {
+    return QStringLiteral("Congratulations, ") + name +
+           QStringLiteral(" is the winner of this game");
+}
+
 bool BoardFull() { return rules::isFull(Board); }
 
 bool CheckWin() {
@@ -62,8 +67,8 @@ void ComputerMove() {
     Board[choice.cell.row][choice.cell.col] = rules::Player2;
 
     const auto name = rules::cellName(choice.cell);
-    auto* control = FGame->findChild<platform::ImageControl*>(
-        QLatin1String(name.data(), 2), Qt::FindDirectChildrenOnly);
+    auto* control = FGame->findChild<platform::ImageControl*>(QLatin1String(name.data(), 2),
+                                                              Qt::FindDirectChildrenOnly);
     control->setPicture(FGame->Image2->picture());
 
     if (CheckWin()) {
@@ -89,9 +94,9 @@ TFGame::TFGame(QWidget* parent) : Form(parent) {
     connect(this, &Form::closedByUser, this, [] { FMain->Show(); });
 
     using Handler = void (TFGame::*)(QObject*);
-    const std::array<Handler, 9> handlers = {
-        &TFGame::A1Click, &TFGame::A2Click, &TFGame::A3Click, &TFGame::B1Click, &TFGame::B2Click,
-        &TFGame::B3Click, &TFGame::C1Click, &TFGame::C2Click, &TFGame::C3Click};
+    const std::array<Handler, 9> handlers = {&TFGame::A1Click, &TFGame::A2Click, &TFGame::A3Click,
+                                             &TFGame::B1Click, &TFGame::B2Click, &TFGame::B3Click,
+                                             &TFGame::C1Click, &TFGame::C2Click, &TFGame::C3Click};
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         auto* control = cells_[i];
         const Handler handler = handlers[i];
@@ -143,15 +148,13 @@ void TFGame::cellClick(rules::Square square) {
         control->setPicture(Image1->picture());
         value = rules::Player1;
         Label3->setText(turnText(player2));
-        FWin->Label1->setText(QStringLiteral("Congratulations, %1 is the winner of this game")
-                                  .arg(player1));
+        FWin->Label1->setText(winnerText(player1));
     }
     if (Label3->text() == turnText(player2) && player2 != ComputerName && value == rules::Empty) {
         control->setPicture(Image2->picture());
         value = rules::Player2;
         Label3->setText(turnText(player1));
-        FWin->Label1->setText(QStringLiteral("Congratulations, %1 is the winner of this game")
-                                  .arg(player2));
+        FWin->Label1->setText(winnerText(player2));
     }
     if (Label3->text() == turnText(ComputerName)) {
         if (!CheckWin() && !BoardFull()) {

@@ -55,7 +55,8 @@ bool CheckWin();
 // the computer's win, or hands the turn to Player 1.
 void ComputerMove();
 
-// Texts of the turn protocol and the announcements.
+// The turn line naming the side to move, and the announcement of a side's win.
 QString turnText(const QString& name);
+QString winnerText(const QString& name);
 
 } // namespace kelvane::ui
