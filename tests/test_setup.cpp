@@ -94,8 +94,7 @@ void choose(QComboBox* list, int index) {
 }
 
 void switchTo(Mode mode) {
-    QRadioButton* button =
-        mode == Mode::OnePlayer ? setup().Radio1Player : setup().Radio2Player;
+    QRadioButton* button = mode == Mode::OnePlayer ? setup().Radio1Player : setup().Radio2Player;
     click(button);
     ASSERT_TRUE(button->isChecked()) << modeName(mode);
 }
@@ -114,8 +113,7 @@ void retype(QLineEdit* box, const QString& name) {
 }
 
 // Types each mode's names while that mode is on, then leaves `mode` on.
-void typeNames(const QString& epName, const QString& ep1Name, const QString& ep2Name,
-               Mode mode) {
+void typeNames(const QString& epName, const QString& ep1Name, const QString& ep2Name, Mode mode) {
     switchTo(Mode::TwoPlayer);
     retype(setup().Ep1Name, ep1Name);
     retype(setup().Ep2Name, ep2Name);
@@ -299,17 +297,17 @@ TEST_F(SetupTest, TwoPlayerListsAlwaysChooseDifferentPieces) {
     };
     const Pick picks[] = {
         {0, true, 1, 1},  // "Crosses" for Player 1 leaves "Naughts" to Player 2
-        {0, true, 0, 0},  //
+        {0, true, 0, 0},  // and back
         {0, false, 0, 1}, // "Naughts" for Player 2: the same as "Crosses" for Player 1
-        {0, false, 1, 0}, //
+        {0, false, 1, 0}, // and back
         {0, false, 1, 0}, // picking the selected entry again changes nothing
         {6, true, 1, 1},  // the pair follows the style: "Ball" for Player 1
         {6, false, 1, 0}, // "Ball" for Player 2
-        {6, false, 0, 1}, //
+        {6, false, 0, 1}, // "Bat" for Player 2
     };
     for (const Pick& p : picks) {
-        SCOPED_TRACE(::testing::Message() << "style " << p.style << ", entry " << p.entry
-                                          << " in " << (p.inP1 ? "ComboP1img" : "ComboP2img"));
+        SCOPED_TRACE(::testing::Message() << "style " << p.style << ", entry " << p.entry << " in "
+                                          << (p.inP1 ? "ComboP1img" : "ComboP2img"));
         if (setup().ComboStyle->currentIndex() != p.style) {
             choose(setup().ComboStyle, p.style);
         }
@@ -406,8 +404,8 @@ TEST_F(SetupTest, ModeSwitchShowsTheActiveModesNamesAndPieces) {
     choose(setup().ComboStyle, 2);
     choose(setup().ComboPimg, 1);
     for (const Names& n : cases) {
-        SCOPED_TRACE(::testing::Message() << '"' << n.epName << "\" / \"" << n.ep1Name
-                                          << "\" / \"" << n.ep2Name << '"');
+        SCOPED_TRACE(::testing::Message()
+                     << '"' << n.epName << "\" / \"" << n.ep1Name << "\" / \"" << n.ep2Name << '"');
         ASSERT_NO_FATAL_FAILURE(typeNames(n.epName, n.ep1Name, n.ep2Name, Mode::OnePlayer));
 
         ASSERT_NO_FATAL_FAILURE(switchTo(Mode::TwoPlayer));
@@ -492,14 +490,14 @@ const StartCase StartCases[] = {
     {"one player, blanks only", Mode::OnePlayer, "   ", "", "", "   ", "", "", "   ", "Computer"},
     {"two players, one-player box untouched", Mode::TwoPlayer, "", "Ann", "Bob", "", "Ann", "Bob",
      "Ann", "Bob"},
-    {"two players, both empty", Mode::TwoPlayer, "", "", "", "", "Player 1", "Player 2",
-     "Player 1", "Player 2"},
+    {"two players, both empty", Mode::TwoPlayer, "", "", "", "", "Player 1", "Player 2", "Player 1",
+     "Player 2"},
     {"two players, Player 2 named Computer", Mode::TwoPlayer, "Zoe", "Ann", "Computer", "Zoe",
      "Ann", "Player 2", "Ann", "Player 2"},
     {"two players, empty and Computer", Mode::TwoPlayer, "Zoe", "", "Computer", "Zoe", "Player 1",
      "Player 2", "Player 1", "Player 2"},
-    {"two players, computer in lower case", Mode::TwoPlayer, "Zoe", "Ann", "computer", "Zoe",
-     "Ann", "computer", "Ann", "computer"},
+    {"two players, computer in lower case", Mode::TwoPlayer, "Zoe", "Ann", "computer", "Zoe", "Ann",
+     "computer", "Ann", "computer"},
     {"two players, Computer with a trailing blank", Mode::TwoPlayer, "Zoe", "Ann", "Computer ",
      "Zoe", "Ann", "Computer ", "Ann", "Computer "},
     {"two players, blanks only", Mode::TwoPlayer, "Zoe", " ", "  ", "Zoe", " ", "  ", " ", "  "},
@@ -758,10 +756,8 @@ void expectWindowHolds(const Expected& e) {
 
 TEST_F(SetupTest, AnySequenceOfActionsKeepsPreviewsListsAndCaptionsInStep) {
     std::mt19937 random(20240611);
-    auto below = [&random](int n) {
-        return std::uniform_int_distribution<int>(0, n - 1)(random);
-    };
-    const QString names[] = {"",     "Ann",      "ann",      "Ann ", "Computer",
+    auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const QString names[] = {"",         "Ann",      "ann",      "Ann ", "Computer",
                              "computer", "Player 1", "Player 2", " ",    "Bob"};
     Expected e;
     int games = 0;
