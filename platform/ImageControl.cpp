@@ -1,6 +1,5 @@
 #include "platform/ImageControl.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kelvane::platform {
@@ -34,18 +33,10 @@ void ImageControl::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
+void ImageControl::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    // A click is a left press and release both on the control.
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) {
+    if (click_.release(event, *this)) {
         emit clicked();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ClickTracker.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -31,7 +33,7 @@ protected:
 
 private:
     QImage picture_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 } // namespace kelvane::platform

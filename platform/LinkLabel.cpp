@@ -1,7 +1,5 @@
 #include "platform/LinkLabel.h"
 
-#include <QMouseEvent>
-
 namespace kelvane::platform {
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
@@ -27,17 +25,10 @@ void LinkLabel::leaveEvent(QEvent* event) {
     emit mouseLeft();
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
+void LinkLabel::mousePressEvent(QMouseEvent* event) { click_.press(event); }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click) {
+    if (click_.release(event, *this)) {
         emit clicked();
     }
 }

@@ -1,5 +1,7 @@
 #include "rules/Board.h"
 
+#include "support/Boards.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,21 +10,8 @@
 namespace kelvane::rules {
 namespace {
 
-// "A1" -> {0, 0}: written out here so the tables below do not lean on cellName.
-Square sq(std::string_view name) { return {name[0] - 'A', name[1] - '1'}; }
-
-// Rows A, B, C as text: 'X' Player 1, 'O' Player 2, '.' empty.
-Board board(std::string_view a, std::string_view b, std::string_view c) {
-    Board result{};
-    const std::string_view rows[] = {a, b, c};
-    for (int r = 0; r < 3; ++r) {
-        for (int col = 0; col < 3; ++col) {
-            const char ch = rows[r][col];
-            result[r][col] = ch == 'X' ? Player1 : ch == 'O' ? Player2 : Empty;
-        }
-    }
-    return result;
-}
+using fixtures::board;
+using fixtures::sq;
 
 TEST(Board, LineTableHasTheScanOrderCellsAndStrikes) {
     struct Expected {

@@ -1,5 +1,7 @@
 #include "rules/Opponent.h"
 
+#include "support/Boards.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,22 +20,10 @@
 namespace kelvane::rules {
 namespace {
 
-Square sq(std::string_view name) { return {name[0] - 'A', name[1] - '1'}; }
+using fixtures::board;
+using fixtures::sq;
 
 std::string name(Square s) { return {char('A' + s.row), char('1' + s.col)}; }
-
-// Rows A, B, C as text: 'X' the player (+1), 'O' the computer (-1), '.' empty.
-Board board(std::string_view a, std::string_view b, std::string_view c) {
-    Board result{};
-    const std::string_view rows[] = {a, b, c};
-    for (int r = 0; r < 3; ++r) {
-        for (int col = 0; col < 3; ++col) {
-            const char ch = rows[r][col];
-            result[r][col] = ch == 'X' ? Player1 : ch == 'O' ? Player2 : Empty;
-        }
-    }
-    return result;
-}
 
 Board boardWith(std::vector<const char*> computer, std::vector<const char*> player) {
     Board b{};
