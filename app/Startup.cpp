@@ -13,7 +13,6 @@ namespace kelvane::app {
 
 void setIdentity() {
     QApplication::setApplicationName(QStringLiteral(KELVANE_NAME));
-    QApplication::setApplicationDisplayName(QStringLiteral(KELVANE_NAME));
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
     QApplication::setOrganizationName(QStringLiteral(KELVANE_ORGANISATION));
     QApplication::setOrganizationDomain(QUrl(QStringLiteral(KELVANE_WEB_ADDRESS)).host());
