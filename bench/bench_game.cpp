@@ -66,6 +66,33 @@ void BM_OnePlayerClick(benchmark::State& state) {
 }
 BENCHMARK(BM_OnePlayerClick)->Unit(benchmark::kMillisecond);
 
+// One click in mid-game: the player's piece, the computer's reply, the end tests and the
+// repaint of the changed cells; starting the game is not timed.
+void BM_ClickWithReply(benchmark::State& state) {
+    app::createForms();
+    ui::FMain->Show();
+    std::uint32_t clock = 1;
+    rules::programClock() = [&clock] { return clock; };
+    ui::FMain->BStart->click();
+    for (auto _ : state) {
+        state.PauseTiming();
+        do { // a new game in which the player opens on B2
+            ++clock;
+            ui::FGame->Hide();
+            ui::FGame->Show();
+        } while (ui::FirstPlayer != 0);
+        state.ResumeTiming();
+        clickCell(ui::FGame->B2);
+        QCoreApplication::processEvents(); // paints the cells the click changed
+        if (ui::Board == rules::Board{}) {
+            state.SkipWithError("the click placed no piece");
+        }
+    }
+    rules::programClock() = rules::systemTimeOfDayMs;
+    app::destroyForms();
+}
+BENCHMARK(BM_ClickWithReply)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildCatalogue(benchmark::State& state) {
     for (auto _ : state) {
         art::ImageList catalogue;
