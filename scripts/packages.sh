@@ -2,7 +2,7 @@
 # As root it installs what is missing; otherwise it prints the apt-get line and stops.
 
 KELVANE_PACKAGES=(
-  cmake make g++ git
+  cmake make g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
