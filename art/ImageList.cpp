@@ -34,6 +34,11 @@ void splitMasked(const QImage& argb, QImage& picture, QImage& mask) {
     }
 }
 
+// A set bit in a mask row marks a transparent pixel.
+bool transparentAt(const uchar* maskRow, int x) {
+    return (maskRow[x >> 3] & (0x80 >> (x & 7))) != 0;
+}
+
 } // namespace
 
 QImage strikeImage(int index) {
@@ -105,8 +110,7 @@ const QImage& ImageList::picture(int index) const { return pictures_.at(index); 
 const QImage& ImageList::mask(int index) const { return masks_.at(index); }
 
 bool ImageList::isOpaque(int index, int x, int y) const {
-    const uchar* bits = masks_.at(index).constScanLine(y);
-    return (bits[x >> 3] & (0x80 >> (x & 7))) == 0;
+    return !transparentAt(masks_.at(index).constScanLine(y), x);
 }
 
 bool ImageList::draw(QImage& target, int index) const {
@@ -131,7 +135,7 @@ bool ImageList::draw(QImage& target, int index) const {
         const uchar* bits = bitmask.constScanLine(y);
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         for (int x = 0; x < PictureSize; ++x) {
-            if ((bits[x >> 3] & (0x80 >> (x & 7))) == 0) {
+            if (!transparentAt(bits, x)) {
                 out[x] = colour[x];
             }
         }

@@ -20,7 +20,10 @@ constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were dra
 } // namespace
 
 QFont dialogFont() {
-    if (QFontDatabase::families().contains(QLatin1String(DesignedFamily))) {
+    // The font database is asked once, not once per window.
+    static const bool haveDesigned =
+        QFontDatabase::families().contains(QLatin1String(DesignedFamily));
+    if (haveDesigned) {
         QFont font{QLatin1String(DesignedFamily)};
         font.setPointSize(DesignedPointSize);
         return font;

@@ -4,10 +4,7 @@
 
 namespace kelvane::platform {
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;

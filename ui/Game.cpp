@@ -20,7 +20,6 @@ namespace {
 const QPoint ScreenPosition{122, 96};
 const QColor LinkColour{0, 0, 255};
 const QColor LinkHoverColour{255, 0, 0};
-const QString ComputerName = QStringLiteral("Computer");
 
 void strikeLine(const rules::Line& line) {
     for (const rules::Square square : line.cells) {
@@ -42,15 +41,11 @@ QString winnerText(const QString& name) {
 bool BoardFull() { return rules::isFull(Board); }
 
 bool CheckWin() {
-    // Judge every line on the board as it stands on entry; a move may complete two at once.
-    std::array<bool, rules::Lines.size()> complete{};
-    for (std::size_t k = 0; k < rules::Lines.size(); ++k) {
-        complete[k] = rules::isComplete(Board, rules::Lines[k]);
-    }
+    // Every line is judged, with no early exit: a move may complete two at once.
     bool won = false;
-    for (std::size_t k = 0; k < rules::Lines.size(); ++k) {
-        if (complete[k]) {
-            strikeLine(rules::Lines[k]);
+    for (const rules::Line& line : rules::Lines) {
+        if (rules::isComplete(Board, line)) {
+            strikeLine(line);
             won = true;
         }
     }

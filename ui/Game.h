@@ -55,6 +55,9 @@ bool CheckWin();
 // the computer's win, or hands the turn to Player 1.
 void ComputerMove();
 
+// Player 2's name in a one-player game; it is what makes a game a one-player game.
+inline const QString ComputerName = QStringLiteral("Computer");
+
 // The turn line naming the side to move, and the announcement of a side's win.
 QString turnText(const QString& name);
 QString winnerText(const QString& name);

@@ -11,7 +11,6 @@ TFMain* FMain = nullptr;
 namespace {
 
 const QPoint ScreenPosition{97, 65};
-const QString ComputerName = QStringLiteral("Computer");
 
 void refill(QComboBox* list, const PictureStyle& style, int selected) {
     list->clear();
