@@ -112,7 +112,18 @@ ModalForm::ModalForm(QWidget* parent)
 int ModalForm::ShowModal() {
     raise();
     activateWindow();
-    return exec();
+    const int result = exec();
+    // A window shown while this one was up (the setup window after "Play Again") could not
+    // take the focus then; give it the focus now, so the keyboard works without a click.
+    if (QApplication::activeWindow() == nullptr) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<Form*>(window) != nullptr) {
+                window->activateWindow();
+                break;
+            }
+        }
+    }
+    return result;
 }
 
 void ModalForm::Close() { done(QDialog::Rejected); }
