@@ -7,9 +7,45 @@
 #include "ui/Win.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdlib>
 
 namespace kelvane::app {
+
+std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
+    // The first language that is English or has a catalogue wins, so an English reader never
+    // pays for loading one.
+    for (const QString& tag : languages) {
+        const bool plain = tag.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+                           tag.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
+        if (plain || QLocale(tag).language() == QLocale::English) {
+            return nullptr;
+        }
+        QString name = tag;
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        for (;;) {
+            auto catalogue = std::make_unique<QTranslator>();
+            if (catalogue->load(QStringLiteral(":/i18n/kelvane_") + name + QStringLiteral(".qm"))) {
+                return catalogue;
+            }
+            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+            if (cut < 0) {
+                break;
+            }
+            name.truncate(cut);
+        }
+    }
+    return nullptr;
+}
+
+void installLanguage() {
+    // Owned by the application object, which outlives every window.
+    if (std::unique_ptr<QTranslator> catalogue = loadCatalogue(QLocale::system().uiLanguages())) {
+        QTranslator* installed = catalogue.release();
+        installed->setParent(qApp);
+        QCoreApplication::installTranslator(installed);
+    }
+}
 
 void setIdentity() {
     QApplication::setApplicationName(QStringLiteral(KELVANE_NAME));

@@ -1,6 +1,19 @@
 #pragma once
 
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+
 namespace kelvane::app {
+
+// The game's catalogue for the first of the preferred languages ("fr-CA", "de", ...) that is
+// English or has one; none for English (the designed texts are English), C, POSIX or
+// languages without one.
+std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages);
+
+// Installs the catalogue of the desktop's language (LC_ALL, LC_MESSAGES, LANG, LANGUAGE, as Qt
+// reads them); call once the application object exists, before creating the windows.
+void installLanguage();
 
 // The application's identity and window icon; call once the application object exists.
 void setIdentity();

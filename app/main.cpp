@@ -16,6 +16,7 @@ int main(int, char** argv) {
     char* args[] = {argv[0], nullptr};
     QApplication application(argc, args);
     kelvane::app::setIdentity();
+    kelvane::app::installLanguage();
     kelvane::app::createForms();
     kelvane::ui::FMain->Show();
     const int status = QApplication::exec();

@@ -31,11 +31,22 @@ void strikeLine(const rules::Line& line) {
 
 } // namespace
 
-QString turnText(const QString& name) { return name + QStringLiteral("'s turn"); }
+QString computerName() {
+    //: Player 2's name in a one-player game; short, it sits under a 75-pixel picture.
+    return QCoreApplication::translate("TFGame", "Computer");
+}
+
+// QString::arg puts the name in once and never reads it for markers, so a name holding "%1"
+// or markup comes out as typed.
+QString turnText(const QString& name) {
+    //: The turn line under the grid; %1 is a player's name or the computer's.
+    return QCoreApplication::translate("TFGame", "%1's turn").arg(name);
+}
 
 QString winnerText(const QString& name) {
-    return QStringLiteral("Congratulations, ") + name +
-           QStringLiteral(" is the winner of this game");
+    //: %1 is the winning player's name.
+    return QCoreApplication::translate("TFGame", "Congratulations, %1 is the winner of this game")
+        .arg(name);
 }
 
 bool BoardFull() { return rules::isFull(Board); }
@@ -67,7 +78,8 @@ void ComputerMove() {
     control->setPicture(FGame->Image2->picture());
 
     if (CheckWin()) {
-        FWin->Label1->setText(QStringLiteral("Unlucky, the computer beat you this time"));
+        FWin->Label1->setText(
+            QCoreApplication::translate("TFGame", "Unlucky, the computer beat you this time"));
     } else {
         FGame->Label3->setText(turnText(FGame->Label1->text()));
     }
@@ -128,7 +140,7 @@ void TFGame::FormShow(QObject*) {
     FirstPlayer = static_cast<std::int32_t>(random.below(2));
 
     Label3->setText(turnText(FirstPlayer == 0 ? Label1->text() : Label2->text()));
-    if (FirstPlayer == 1 && Label2->text() == ComputerName) {
+    if (FirstPlayer == 1 && Label2->text() == computerName()) {
         ComputerMove();
     }
 }
@@ -145,13 +157,13 @@ void TFGame::cellClick(rules::Square square) {
         Label3->setText(turnText(player2));
         FWin->Label1->setText(winnerText(player1));
     }
-    if (Label3->text() == turnText(player2) && player2 != ComputerName && value == rules::Empty) {
+    if (Label3->text() == turnText(player2) && player2 != computerName() && value == rules::Empty) {
         control->setPicture(Image2->picture());
         value = rules::Player2;
         Label3->setText(turnText(player1));
         FWin->Label1->setText(winnerText(player2));
     }
-    if (Label3->text() == turnText(ComputerName)) {
+    if (Label3->text() == turnText(computerName())) {
         if (!CheckWin() && !BoardFull()) {
             ComputerMove();
         }
@@ -159,10 +171,11 @@ void TFGame::cellClick(rules::Square square) {
     if (CheckWin()) {
         FWin->ShowModal();
     } else if (BoardFull()) {
-        FWin->Label1->setText(QStringLiteral("Unlucky, the game is a draw"));
-        FWin->setWindowTitle(QStringLiteral("Game Draw"));
+        FWin->Label1->setText(QCoreApplication::translate("TFGame", "Unlucky, the game is a draw"));
+        FWin->setWindowTitle(QCoreApplication::translate("TFGame", "Game Draw"));
         FWin->ShowModal();
-        FWin->setWindowTitle(QStringLiteral("Congratulations"));
+        // The result window's designed caption, from its own layout's catalogue entry.
+        FWin->setWindowTitle(QCoreApplication::translate("TFWin", "Congratulations"));
     }
 }
 

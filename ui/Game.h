@@ -55,10 +55,12 @@ bool CheckWin();
 // the computer's win, or hands the turn to Player 1.
 void ComputerMove();
 
-// Player 2's name in a one-player game; it is what makes a game a one-player game.
-inline const QString ComputerName = QStringLiteral("Computer");
+// Player 2's name in a one-player game, in the player's language; it is what makes a game a
+// one-player game, so every comparison of names goes through it.
+QString computerName();
 
-// The turn line naming the side to move, and the announcement of a side's win.
+// The turn line naming the side to move, and the announcement of a side's win: each one
+// translated pattern with the name put in literally.
 QString turnText(const QString& name);
 QString winnerText(const QString& name);
 

@@ -2,6 +2,7 @@
 
 #include "ui/Game.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace kelvane::ui {
@@ -14,15 +15,29 @@ const QPoint ScreenPosition{97, 65};
 
 void refill(QComboBox* list, const PictureStyle& style, int selected) {
     list->clear();
-    list->addItem(QString::fromUtf8(style.firstPiece));
-    list->addItem(QString::fromUtf8(style.secondPiece));
+    list->addItem(setupText(style.firstPiece));
+    list->addItem(setupText(style.secondPiece));
     list->setCurrentIndex(selected);
 }
 
 } // namespace
 
+// The layout's texts are translated in the context uic gives them, the class name; the style
+// table and the default names share it, so each text has one catalogue entry.
+QString setupText(const char* english) { return QCoreApplication::translate("TFMain", english); }
+
+QString pieceName(int picture) {
+    if (picture < 0 || picture >= 2 * static_cast<int>(PictureStyles.size())) {
+        return {};
+    }
+    const PictureStyle& style = PictureStyles[static_cast<std::size_t>(picture / 2)];
+    return setupText(picture % 2 == 0 ? style.firstPiece : style.secondPiece);
+}
+
 TFMain::TFMain(QWidget* parent) : Form(parent) {
     setupUi(this);
+    // The same text the game compares Player 2's name with.
+    Label6->setText(computerName());
     platform::applyWindowDesign(*this, ScreenPosition);
 
     connect(this, &Form::showing, this, [this] { FormShow(this); });
@@ -69,7 +84,7 @@ void TFMain::Radio1PlayerClick(QObject*) {
         ComboPimg->setEnabled(true);
         ComboP1img->setEnabled(false);
         ComboP2img->setEnabled(false);
-        Label6->setText(ComputerName);
+        Label6->setText(computerName());
         Label5->setText(EpName->text());
     }
     ComboPimgChange(ComboPimg);
@@ -151,18 +166,21 @@ void TFMain::Ep1NameChange(QObject*) { Label5->setText(Ep1Name->text()); }
 void TFMain::Ep2NameChange(QObject*) { Label6->setText(Ep2Name->text()); }
 
 bool TFMain::namesPlayable() {
-    // The game window tells the sides apart by name alone, and "Computer" as Player 2's name
+    // The game window tells the sides apart by name alone, and the computer's name as Player 2's
     // is what makes a game a one-player game: names that break this would break the game.
     QLineEdit* player1Box = Radio1Player->isChecked() ? EpName : Ep1Name;
     QLineEdit* toChange = nullptr;
     QString why;
-    if (Label5->text() == ComputerName) {
+    if (Label5->text() == computerName()) {
         toChange = player1Box;
-        why = QStringLiteral("\"Computer\" is the computer's name. Please choose another name "
-                             "for Player 1.");
+        //: %1 is the computer's name.
+        why = QCoreApplication::translate(
+                  "TFMain", "\"%1\" is the computer's name. Please choose another name for "
+                            "Player 1.")
+                  .arg(computerName());
     } else if (Label5->text() == Label6->text()) {
         toChange = Ep2Name;
-        why = QStringLiteral("The two players need different names.");
+        why = QCoreApplication::translate("TFMain", "The two players need different names.");
     }
     if (toChange == nullptr) {
         return true;
@@ -176,14 +194,14 @@ bool TFMain::namesPlayable() {
 void TFMain::BStartClick(QObject*) {
     if (Radio1Player->isChecked()) {
         if (EpName->text().isEmpty()) {
-            EpName->setText(QStringLiteral("Player 1"));
+            EpName->setText(setupText(QT_TRANSLATE_NOOP("TFMain", "Player 1")));
         }
     } else {
         if (Ep1Name->text().isEmpty()) {
-            Ep1Name->setText(QStringLiteral("Player 1"));
+            Ep1Name->setText(setupText(QT_TRANSLATE_NOOP("TFMain", "Player 1")));
         }
-        if (Ep2Name->text().isEmpty() || Ep2Name->text() == ComputerName) {
-            Ep2Name->setText(QStringLiteral("Player 2"));
+        if (Ep2Name->text().isEmpty() || Ep2Name->text() == computerName()) {
+            Ep2Name->setText(setupText(QT_TRANSLATE_NOOP("TFMain", "Player 2")));
         }
     }
     if (!namesPlayable()) {

@@ -44,20 +44,40 @@ struct PictureStyle {
     const char* secondPiece;
 };
 
-// The styles in list order: style s plays catalogue pictures 2s and 2s + 1.
+// The styles in list order: style s plays catalogue pictures 2s and 2s + 1. The texts are the
+// English ones; the lists show them through the setup window's catalogue (pieceName).
 inline constexpr std::array<PictureStyle, 12> PictureStyles{{
-    {"Naughts & Crosses", "Naughts", "Crosses"},
-    {"Porsche & Ferrari", "Porsche", "Ferrari"},
-    {"Chalk & Cheese", "Chalk", "Cheese"},
-    {"Dungeons & Dragons", "Dungeons", "Dragons"},
-    {"Death & Angels", "Death", "Angel"},
-    {"Males & Females", "Male", "Female"},
-    {"Bat & Ball", "Bat", "Ball"},
-    {"Ghosts & Witches", "Ghosts", "Witches"},
-    {"Plane & Helicopter", "Planes", "Helicopters"},
-    {"Satan & Jesus", "Satan", "Jesus"},
-    {"Cat & Mouse", "Cat", "Mouse"},
-    {"Cats & Dogs", "Cats", "Dogs"},
+    {QT_TRANSLATE_NOOP("TFMain", "Naughts & Crosses"), QT_TRANSLATE_NOOP("TFMain", "Naughts"),
+     QT_TRANSLATE_NOOP("TFMain", "Crosses")},
+    {QT_TRANSLATE_NOOP("TFMain", "Porsche & Ferrari"), QT_TRANSLATE_NOOP("TFMain", "Porsche"),
+     QT_TRANSLATE_NOOP("TFMain", "Ferrari")},
+    {QT_TRANSLATE_NOOP("TFMain", "Chalk & Cheese"), QT_TRANSLATE_NOOP("TFMain", "Chalk"),
+     QT_TRANSLATE_NOOP("TFMain", "Cheese")},
+    {QT_TRANSLATE_NOOP("TFMain", "Dungeons & Dragons"), QT_TRANSLATE_NOOP("TFMain", "Dungeons"),
+     QT_TRANSLATE_NOOP("TFMain", "Dragons")},
+    {QT_TRANSLATE_NOOP("TFMain", "Death & Angels"), QT_TRANSLATE_NOOP("TFMain", "Death"),
+     QT_TRANSLATE_NOOP("TFMain", "Angel")},
+    {QT_TRANSLATE_NOOP("TFMain", "Males & Females"), QT_TRANSLATE_NOOP("TFMain", "Male"),
+     QT_TRANSLATE_NOOP("TFMain", "Female")},
+    {QT_TRANSLATE_NOOP("TFMain", "Bat & Ball"), QT_TRANSLATE_NOOP("TFMain", "Bat"),
+     QT_TRANSLATE_NOOP("TFMain", "Ball")},
+    {QT_TRANSLATE_NOOP("TFMain", "Ghosts & Witches"), QT_TRANSLATE_NOOP("TFMain", "Ghosts"),
+     QT_TRANSLATE_NOOP("TFMain", "Witches")},
+    {QT_TRANSLATE_NOOP("TFMain", "Plane & Helicopter"), QT_TRANSLATE_NOOP("TFMain", "Planes"),
+     QT_TRANSLATE_NOOP("TFMain", "Helicopters")},
+    {QT_TRANSLATE_NOOP("TFMain", "Satan & Jesus"), QT_TRANSLATE_NOOP("TFMain", "Satan"),
+     QT_TRANSLATE_NOOP("TFMain", "Jesus")},
+    {QT_TRANSLATE_NOOP("TFMain", "Cat & Mouse"), QT_TRANSLATE_NOOP("TFMain", "Cat"),
+     QT_TRANSLATE_NOOP("TFMain", "Mouse")},
+    {QT_TRANSLATE_NOOP("TFMain", "Cats & Dogs"), QT_TRANSLATE_NOOP("TFMain", "Cats"),
+     QT_TRANSLATE_NOOP("TFMain", "Dogs")},
 }};
+
+// The name of catalogue piece `picture` (0 to 23) in the player's language, as the piece lists
+// show it; empty for any other number.
+QString pieceName(int picture);
+
+// A text of the setup window's layout or style table in the player's language.
+QString setupText(const char* english);
 
 } // namespace kelvane::ui

@@ -1,0 +1,524 @@
+// The player's language: which catalogue start-up picks, the windows built with each catalogue
+// as start-up builds them, whole games in each language, and every text fitting its control.
+
+#include "support/Forms.h"
+
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kelvane::testing {
+namespace {
+
+// The catalogues shipped with the game, by file name.
+const std::vector<const char*> Languages = {"de", "fr"};
+
+// Texts that read the same in a language as in English: brands, and words the language shares.
+const std::map<std::string, std::set<std::string>> SameAsEnglish = {
+    {"de",
+     {"Porsche & Ferrari", "Porsche", "Ferrari", "Satan & Jesus", "Satan", "Jesus", "Ball",
+      "Computer"}},
+    {"fr", {"Porsche & Ferrari", "Porsche", "Ferrari", "Satan", "Dragons"}},
+};
+
+// The designed English texts of the twelve styles and their pieces, in list order.
+struct StyleTexts {
+    const char* style;
+    const char* first;
+    const char* second;
+};
+
+constexpr std::array<StyleTexts, 12> Styles{{
+    {"Naughts & Crosses", "Naughts", "Crosses"},
+    {"Porsche & Ferrari", "Porsche", "Ferrari"},
+    {"Chalk & Cheese", "Chalk", "Cheese"},
+    {"Dungeons & Dragons", "Dungeons", "Dragons"},
+    {"Death & Angels", "Death", "Angel"},
+    {"Males & Females", "Male", "Female"},
+    {"Bat & Ball", "Bat", "Ball"},
+    {"Ghosts & Witches", "Ghosts", "Witches"},
+    {"Plane & Helicopter", "Planes", "Helicopters"},
+    {"Satan & Jesus", "Satan", "Jesus"},
+    {"Cat & Mouse", "Cat", "Mouse"},
+    {"Cats & Dogs", "Cats", "Dogs"},
+}};
+
+void choose(QComboBox* list, int index) {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Which catalogue start-up loads
+
+struct PickCase {
+    QStringList languages; // as QLocale::uiLanguages() lists the desktop's settings
+    const char* expected;  // the catalogue's language, or nullptr for the designed English
+};
+
+TEST(LanguagePick, FirstPreferredLanguageWithACatalogueOrEnglishWins) {
+    const PickCase cases[] = {
+        {{"de-DE", "de"}, "de"},
+        {{"de-AT"}, "de"},
+        {{"de-CH", "de"}, "de"},
+        {{"fr-FR"}, "fr"},
+        {{"fr-CA", "fr"}, "fr"},
+        {{"fr"}, "fr"},
+        {{"en-US", "en"}, nullptr},
+        {{"en-GB"}, nullptr},
+        {{"C"}, nullptr},
+        {{"POSIX"}, nullptr},
+        {{}, nullptr},
+        {{"es-ES", "es"}, nullptr},
+        {{"es-ES", "fr-FR"}, "fr"},    // no Spanish catalogue: the next preference
+        {{"en-GB", "de-DE"}, nullptr}, // English preferred over a catalogue further down
+        {{"fr-BE", "de-DE"}, "fr"},
+    };
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(c.languages.join(QLatin1Char(':')).toStdString());
+        const std::unique_ptr<QTranslator> catalogue = app::loadCatalogue(c.languages);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(catalogue, nullptr);
+        } else {
+            ASSERT_NE(catalogue, nullptr);
+            EXPECT_EQ(catalogue->language(), c.expected);
+        }
+    }
+}
+
+// Every catalogue in the tree is embedded, and every one of its texts has a translation.
+TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
+    const QDir tree(QStringLiteral(KELVANE_TRANSLATIONS_DIR));
+    const QStringList files = tree.entryList({QStringLiteral("kelvane_*.ts")}, QDir::Files);
+    std::set<std::string> found;
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QString language = file.mid(8).chopped(3);
+        found.insert(language.toStdString());
+        const auto catalogue = app::loadCatalogue({language});
+        ASSERT_NE(catalogue, nullptr) << "not embedded";
+
+        QFile ts(tree.filePath(file));
+        ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        QString context;
+        QString source;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                ++messages;
+                const QString type = xml.attributes().value(QLatin1String("type")).toString();
+                const QString text = xml.readElementText();
+                EXPECT_TRUE(type.isEmpty() && !text.isEmpty())
+                    << context.toStdString() << " \"" << source.toStdString()
+                    << "\" has no finished translation";
+                EXPECT_EQ(
+                    catalogue->translate(context.toUtf8().constData(), source.toUtf8().constData()),
+                    text)
+                    << "the embedded catalogue is not the one in the tree";
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(messages, 0);
+    }
+    EXPECT_EQ(found, std::set<std::string>(Languages.begin(), Languages.end()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The windows in each language
+
+// The three windows exactly as start-up builds them, the catalogue installed first.
+class LanguageTest : public FormsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        catalogue_ = app::loadCatalogue({QString::fromLatin1(GetParam())});
+        ASSERT_NE(catalogue_, nullptr);
+        QCoreApplication::installTranslator(catalogue_.get());
+        FormsTest::SetUp();
+    }
+
+    void TearDown() override {
+        FormsTest::TearDown();
+        QCoreApplication::removeTranslator(catalogue_.get());
+    }
+
+    // The catalogue's text, checked to be there.
+    QString translated(const char* context, const char* english) const {
+        const QString text = catalogue_->translate(context, english);
+        EXPECT_FALSE(text.isEmpty()) << "not in the catalogue: " << context << " " << english;
+        return text;
+    }
+
+    bool sameInLanguage(const char* english) const {
+        return SameAsEnglish.at(GetParam()).count(english) > 0;
+    }
+
+    // The shown text is the catalogue's, and differs from the English one unless the language
+    // shares the word.
+    void expectTranslated(const char* context, const char* english, const QString& shown) {
+        SCOPED_TRACE(english);
+        EXPECT_EQ(shown, translated(context, english));
+        if (!sameInLanguage(english)) {
+            EXPECT_NE(shown, QString::fromUtf8(english));
+        }
+    }
+
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+TEST_P(LanguageTest, EveryTextOfTheThreeWindowsIsTranslated) {
+    auto& m = setup();
+    expectTranslated("TFMain", "1 Player Game", m.Radio1Player->text());
+    expectTranslated("TFMain", "2 Player Game", m.Radio2Player->text());
+    expectTranslated("TFMain", "Start Game", m.BStart->text());
+    expectTranslated("TFMain", "Game Style :", m.Label4->text());
+    expectTranslated("TFMain", "Player Name :", m.Label1->text());
+    expectTranslated("TFMain", "Player 1 Name :", m.Label2->text());
+    expectTranslated("TFMain", "Player 2 Name :", m.Label3->text());
+    expectTranslated("TFMain", "Player 1", m.EpName->text());
+    expectTranslated("TFMain", "Player 1", m.Ep1Name->text());
+    expectTranslated("TFMain", "Player 2", m.Ep2Name->text());
+    expectTranslated("TFMain", "Player 1", m.Label5->text());
+    expectTranslated("TFGame", "Computer", m.Label6->text());
+    EXPECT_EQ(m.Label6->text(), ui::computerName());
+    EXPECT_EQ(m.windowTitle(), "Kelvane") << "the brand stays";
+
+    ASSERT_EQ(m.ComboStyle->count(), 12);
+    for (int s = 0; s < 12; ++s) {
+        const StyleTexts& style = Styles[static_cast<std::size_t>(s)];
+        expectTranslated("TFMain", style.style, m.ComboStyle->itemText(s));
+        choose(m.ComboStyle, s);
+        for (QComboBox* list : {m.ComboPimg, m.ComboP1img, m.ComboP2img}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            ASSERT_EQ(list->count(), 2);
+            expectTranslated("TFMain", style.first, list->itemText(0));
+            expectTranslated("TFMain", style.second, list->itemText(1));
+        }
+        EXPECT_EQ(ui::pieceName(2 * s), m.ComboPimg->itemText(0));
+        EXPECT_EQ(ui::pieceName(2 * s + 1), m.ComboPimg->itemText(1));
+    }
+
+    auto& g = game();
+    EXPECT_EQ(g.windowTitle(), "Kelvane");
+    expectTranslated("TFGame", "© 2026 [VESTRIN]. All rights reserved.", g.Label4->text());
+    EXPECT_EQ(g.Label5->text(), "[VESTRIN]") << "the maker's name stays";
+
+    auto& w = result();
+    expectTranslated("TFWin", "Congratulations", w.windowTitle());
+    expectTranslated("TFWin", "Play Again", w.Button1->text());
+    expectTranslated("TFWin", "Quit", w.Button2->text());
+}
+
+TEST_P(LanguageTest, QtsOwnEditMenuIsTranslatedToo) {
+    const std::unique_ptr<QMenu> menu(setup().EpName->createStandardContextMenu());
+    QStringList shown;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            shown << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    const QStringList expected = {
+        translated("QLineEdit", "&Undo"),     translated("QLineEdit", "&Redo"),
+        translated("QLineEdit", "Cu&t"),      translated("QLineEdit", "&Copy"),
+        translated("QLineEdit", "&Paste"),    translated("QLineEdit", "Delete"),
+        translated("QLineEdit", "Select All")};
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(shown.contains(QStringLiteral("Select All")));
+}
+
+TEST_P(LanguageTest, OnePlayerGameAgainstTheTranslatedComputer) {
+    const QString player = translated("TFMain", "Player 1");
+    const QString computer = translated("TFGame", "Computer");
+    const QString playersTurn = translated("TFGame", "%1's turn").arg(player);
+    EXPECT_EQ(ui::computerName(), computer);
+
+    // The computer wins the toss and opens at once.
+    startGame(1);
+    ASSERT_TRUE(game().isVisible());
+    EXPECT_EQ(game().Label1->text(), player);
+    EXPECT_EQ(game().Label2->text(), computer);
+    auto pieces = [](std::int32_t side) {
+        int n = 0;
+        for (const auto& row : ui::Board) {
+            n += static_cast<int>(std::count(row.begin(), row.end(), side));
+        }
+        return n;
+    };
+    EXPECT_EQ(pieces(rules::Player2), 1);
+    EXPECT_EQ(game().Label3->text(), playersTurn);
+
+    // Player 1 takes the first free cell each time; the computer answers within the click.
+    const QStringList endings = {
+        translated("TFGame", "Unlucky, the computer beat you this time"),
+        translated("TFGame", "Unlucky, the game is a draw"),
+        translated("TFGame", "Congratulations, %1 is the winner of this game").arg(player)};
+    QString announced;
+    bool over = false;
+    for (int move = 0; move < 5 && !over; ++move) {
+        const int before = pieces(rules::Player2);
+        auto ran = whenResultShows([&] {
+            announced = result().Label1->text();
+            click(result().Button1);
+        });
+        for (int i = 0; i < 9; ++i) {
+            if (ui::Board[i / 3][i % 3] == rules::Empty) {
+                ASSERT_NO_FATAL_FAILURE(click(game().cell({i / 3, i % 3})));
+                break;
+            }
+        }
+        over = *ran;
+        if (!over) {
+            QCoreApplication::processEvents(); // the unanswered timer goes by
+            EXPECT_EQ(pieces(rules::Player2), before + 1) << "the computer replied";
+            EXPECT_EQ(game().Label3->text(), playersTurn);
+        }
+    }
+    ASSERT_TRUE(over) << "the game never ended";
+    EXPECT_TRUE(endings.contains(announced)) << announced.toStdString();
+    EXPECT_TRUE(setup().isVisible());
+}
+
+// Two-player games to the end, with names holding argument markers and markup: they show as
+// typed in the translated turn line and announcement.
+TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
+    struct Case {
+        const char* what;
+        const char* moves; // cells in play order, Player 1 first
+        bool draw;
+    };
+    const Case cases[] = {
+        {"Player 1 wins the top row", "A1B1A2B2A3", false},
+        {"a draw", "A1B2A3A2C2B1B3C3C1", true},
+    };
+    const QString ann = QStringLiteral("%1 <b>Ann</b> 100%");
+    const QString bob = QStringLiteral("%2&amp; Bob");
+    const QString pattern = translated("TFGame", "%1's turn");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(setup().Radio2Player);
+        setup().Ep1Name->setText(ann);
+        setup().Ep2Name->setText(bob);
+        startGame(0);
+        ASSERT_TRUE(game().isVisible());
+        EXPECT_EQ(game().Label3->text(), QString(pattern).replace(QLatin1String("%1"), ann));
+
+        QString announced;
+        QString caption;
+        const std::string moves = c.moves;
+        bool ended = false;
+        for (std::size_t i = 0; i < moves.size(); i += 2) {
+            const bool last = i + 2 == moves.size();
+            const QString next = (i / 2) % 2 == 0 ? bob : ann;
+            auto ran = whenResultShows([&] {
+                announced = result().Label1->text();
+                caption = result().windowTitle();
+                click(result().Button1);
+            });
+            clickCell(moves.substr(i, 2).c_str());
+            ended = *ran;
+            ASSERT_EQ(ended, last) << moves.substr(i, 2);
+            if (!last) {
+                QCoreApplication::processEvents();
+                EXPECT_EQ(game().Label3->text(),
+                          QString(pattern).replace(QLatin1String("%1"), next));
+            }
+        }
+        ASSERT_TRUE(ended);
+        if (c.draw) {
+            EXPECT_EQ(announced, translated("TFGame", "Unlucky, the game is a draw"));
+            EXPECT_EQ(caption, translated("TFGame", "Game Draw"));
+        } else {
+            EXPECT_EQ(announced,
+                      translated("TFGame", "Congratulations, %1 is the winner of this game")
+                          .replace(QLatin1String("%1"), ann));
+            EXPECT_EQ(caption, translated("TFWin", "Congratulations"));
+        }
+        EXPECT_EQ(result().windowTitle(), translated("TFWin", "Congratulations"));
+        ASSERT_TRUE(setup().isVisible());
+    }
+}
+
+TEST_P(LanguageTest, NameGuardSpeaksTheLanguageAndKnowsTheTranslatedComputer) {
+    const QString computer = ui::computerName();
+    setup().EpName->setText(computer);
+    QString message;
+    QTimer answer;
+    answer.setInterval(0);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            answer.stop();
+            message = box->text();
+            box->accept();
+        }
+    });
+    answer.start();
+    startGame(0);
+    answer.stop();
+    EXPECT_FALSE(game().isVisible());
+    EXPECT_EQ(message,
+              translated("TFMain",
+                         "\"%1\" is the computer's name. Please choose another name for Player 1.")
+                  .arg(computer));
+
+    // In two-player mode the translated computer's name as Player 2 becomes the default name.
+    click(setup().Radio2Player);
+    setup().Ep1Name->setText(QStringLiteral("Ann"));
+    setup().Ep2Name->setText(computer);
+    startGame(1);
+    ASSERT_TRUE(game().isVisible());
+    EXPECT_EQ(game().Label2->text(), translated("TFMain", "Player 2"));
+    EXPECT_EQ(ui::Board, rules::Board{}) << "a two-player game: nobody moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(Languages),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---------------------------------------------------------------------------------------------
+// Every text fits its control, in English as designed and in every language
+
+class FitTest : public FormsTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        if (*GetParam() != '\0') {
+            catalogue_ = app::loadCatalogue({QString::fromLatin1(GetParam())});
+            ASSERT_NE(catalogue_, nullptr);
+            QCoreApplication::installTranslator(catalogue_.get());
+        }
+        FormsTest::SetUp();
+    }
+
+    void TearDown() override {
+        FormsTest::TearDown();
+        QCoreApplication::removeTranslator(catalogue_.get());
+    }
+
+    static int width(const QString& text) {
+        return QFontMetrics(platform::dialogFont()).horizontalAdvance(text);
+    }
+
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+TEST_P(FitTest, LabelsSizedToTheirTextStopBeforeTheNextControl) {
+    struct Pair {
+        QLabel* label;
+        int limit; // the left edge of the next control on its line
+    };
+    const Pair pairs[] = {
+        {setup().Label1, setup().EpName->x()},  {setup().Label2, setup().Ep1Name->x()},
+        {setup().Label3, setup().Ep2Name->x()}, {setup().Label4, setup().ComboStyle->x()},
+        {game().Label4, game().Label5->x()},    {game().Label5, game().width()},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.label->text().toStdString());
+        EXPECT_GE(p.label->width(), width(p.label->text())) << "sized to its text";
+        EXPECT_LT(p.label->geometry().right(), p.limit);
+    }
+}
+
+TEST_P(FitTest, ButtonsAndRadioButtonsFitTheirText) {
+    for (QRadioButton* radio : {setup().Radio1Player, setup().Radio2Player}) {
+        SCOPED_TRACE(radio->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        const QRect room =
+            radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        EXPECT_GE(room.width(), width(radio->text()));
+        EXPECT_LE(room.right(), radio->rect().right());
+    }
+    for (QPushButton* button : {setup().BStart, result().Button1, result().Button2}) {
+        SCOPED_TRACE(button->text().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        EXPECT_GE(room.width(), width(button->text()));
+    }
+}
+
+TEST_P(FitTest, EveryListEntryFitsItsList) {
+    auto& m = setup();
+    auto room = [](QComboBox* list) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        return list->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+            .width();
+    };
+    for (int s = 0; s < m.ComboStyle->count(); ++s) {
+        SCOPED_TRACE(m.ComboStyle->itemText(s).toStdString());
+        EXPECT_GE(room(m.ComboStyle), width(m.ComboStyle->itemText(s)));
+        choose(m.ComboStyle, s);
+        for (QComboBox* list : {m.ComboPimg, m.ComboP1img, m.ComboP2img}) {
+            for (int i = 0; i < list->count(); ++i) {
+                EXPECT_GE(room(list), width(list->itemText(i))) << list->itemText(i).toStdString();
+            }
+        }
+    }
+}
+
+TEST_P(FitTest, NamesTurnLinesAndAnnouncementsFitTheirLabels) {
+    const QString player1 = setup().Ep1Name->text();
+    const QString player2 = setup().Ep2Name->text();
+    const QString computer = ui::computerName();
+    struct Shown {
+        QLabel* label;
+        QString text;
+    };
+    const Shown shown[] = {
+        {setup().Label5, player1},
+        {setup().Label6, computer},
+        {setup().Label6, player2},
+        {game().Label1, player1},
+        {game().Label2, computer},
+        {game().Label3, ui::turnText(player1)},
+        {game().Label3, ui::turnText(player2)},
+        {game().Label3, ui::turnText(computer)},
+        {result().Label1, ui::winnerText(player1)},
+        {result().Label1, ui::winnerText(player2)},
+        {result().Label1,
+         QCoreApplication::translate("TFGame", "Unlucky, the computer beat you this time")},
+        {result().Label1, QCoreApplication::translate("TFGame", "Unlucky, the game is a draw")},
+    };
+    for (const Shown& s : shown) {
+        SCOPED_TRACE(s.text.toStdString());
+        EXPECT_LE(width(s.text), s.label->width()) << s.label->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("", "de", "fr"),
+                         [](const auto& info) {
+                             return *info.param == '\0' ? std::string("English")
+                                                        : std::string(info.param);
+                         });
+
+} // namespace
+} // namespace kelvane::testing
