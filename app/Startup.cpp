@@ -12,6 +12,17 @@
 
 namespace kelvane::app {
 
+void setIdentity() {
+    QApplication::setApplicationName(QStringLiteral(KELVANE_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
+    QApplication::setOrganizationName(QStringLiteral(KELVANE_ORGANISATION));
+    QApplication::setOrganizationDomain(QUrl(QStringLiteral(KELVANE_WEB_ADDRESS)).host());
+    QApplication::setDesktopFileName(QStringLiteral("kelvane"));
+    QApplication::setWindowIcon(art::programIcon());
+    // The program ends when the setup window is closed, never because no window is visible.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
     // The first language that is English or has a catalogue wins, so an English reader never
     // pays for loading one.
@@ -38,24 +49,35 @@ std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
     return nullptr;
 }
 
-void installLanguage() {
-    // Owned by the application object, which outlives every window.
-    if (std::unique_ptr<QTranslator> catalogue = loadCatalogue(QLocale::system().uiLanguages())) {
-        QTranslator* installed = catalogue.release();
-        installed->setParent(qApp);
-        QCoreApplication::installTranslator(installed);
+namespace {
+
+// Whether the messages locale is C or POSIX (or unset, which is C). As gettext does, LANGUAGE
+// then counts for nothing: Qt alone would still read it.
+bool plainMessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty()) {
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+        }
     }
+    return true;
 }
 
-void setIdentity() {
-    QApplication::setApplicationName(QStringLiteral(KELVANE_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
-    QApplication::setOrganizationName(QStringLiteral(KELVANE_ORGANISATION));
-    QApplication::setOrganizationDomain(QUrl(QStringLiteral(KELVANE_WEB_ADDRESS)).host());
-    QApplication::setDesktopFileName(QStringLiteral("kelvane"));
-    QApplication::setWindowIcon(art::programIcon());
-    // The program ends when the setup window is closed, never because no window is visible.
-    QApplication::setQuitOnLastWindowClosed(false);
+} // namespace
+
+QString installLanguage() {
+    if (plainMessagesLocale()) {
+        return {};
+    }
+    std::unique_ptr<QTranslator> catalogue = loadCatalogue(QLocale::system().uiLanguages());
+    if (!catalogue) {
+        return {};
+    }
+    // Owned by the application object, which outlives every window.
+    QTranslator* installed = catalogue.release();
+    installed->setParent(qApp);
+    QCoreApplication::installTranslator(installed);
+    return installed->language();
 }
 
 void createForms() {

@@ -12,8 +12,9 @@ namespace kelvane::app {
 std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages);
 
 // Installs the catalogue of the desktop's language (LC_ALL, LC_MESSAGES, LANG, LANGUAGE, as Qt
-// reads them); call once the application object exists, before creating the windows.
-void installLanguage();
+// reads them; a C or POSIX locale keeps the designed English); call once the application object
+// exists, before creating the windows. Returns the catalogue's language, empty for none.
+QString installLanguage();
 
 // The application's identity and window icon; call once the application object exists.
 void setIdentity();

@@ -4,6 +4,7 @@
 KELVANE_PACKAGES=(
   cmake make g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  qt6-l10n-tools qt6-tools-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
 )

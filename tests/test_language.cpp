@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,6 +21,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -101,6 +103,75 @@ TEST(LanguagePick, FirstPreferredLanguageWithACatalogueOrEnglishWins) {
             ASSERT_NE(catalogue, nullptr);
             EXPECT_EQ(catalogue->language(), c.expected);
         }
+    }
+}
+
+// Start-up reads the desktop's settings once per process, so each setting runs in a child: this
+// test program itself, running only DesktopLanguageProbe.
+TEST(LanguagePick, StartUpFollowsTheDesktopsLocaleSettings) {
+    struct Setting {
+        std::vector<const char*> environment;
+        const char* expected; // the catalogue's language, "" for the designed English
+    };
+    const Setting settings[] = {
+        {{}, ""},
+        {{"LANG=C"}, ""},
+        {{"LANG=POSIX"}, ""},
+        {{"LANG=C.UTF-8"}, ""},
+        {{"LANG=C", "LANGUAGE=de"}, ""}, // LANGUAGE counts only outside the C locale
+        {{"LANG=C.UTF-8", "LANGUAGE=fr"}, ""},
+        {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, ""},
+        {{"LANG=en_US.UTF-8"}, ""},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=en"}, ""},
+        {{"LANG=es_ES.UTF-8"}, ""},
+        {{"LANG=de_DE.UTF-8"}, "de"},
+        {{"LANG=de_AT.UTF-8"}, "de"},
+        {{"LANG=fr_FR.UTF-8", "LANGUAGE=fr"}, "fr"},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"}, "fr"},
+        {{"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, "fr"},
+        {{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"}, "de"},
+        {{"LANG=C", "LC_MESSAGES=fr_CA.UTF-8"}, "fr"},
+    };
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        base.remove(QString::fromLatin1(name));
+    }
+    base.insert(QStringLiteral("KELVANE_LANGUAGE_PROBE"), QStringLiteral("1"));
+    for (const Setting& setting : settings) {
+        QProcessEnvironment environment = base;
+        std::string shown;
+        for (const char* assignment : setting.environment) {
+            const QString pair = QString::fromLatin1(assignment);
+            environment.insert(pair.section(QLatin1Char('='), 0, 0),
+                               pair.section(QLatin1Char('='), 1));
+            shown += std::string(assignment) + " ";
+        }
+        SCOPED_TRACE(shown);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=DesktopLanguageProbe.*")});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
+        const qsizetype at = output.indexOf(QLatin1String("catalogue=["));
+        ASSERT_GE(at, 0) << output.toStdString();
+        const QString language = output.mid(at + 11).section(QLatin1Char(']'), 0, 0);
+        EXPECT_EQ(language, setting.expected);
+    }
+}
+
+// Run by the test above in a child process with the desktop's settings to try.
+TEST(DesktopLanguageProbe, ReportsTheCatalogueStartUpInstalls) {
+    if (!qEnvironmentVariableIsSet("KELVANE_LANGUAGE_PROBE")) {
+        GTEST_SKIP() << "started by StartUpFollowsTheDesktopsLocaleSettings";
+    }
+    const QString language = app::installLanguage();
+    std::printf("catalogue=[%s]\n", qPrintable(language));
+    std::fflush(stdout);
+    if (!language.isEmpty()) {
+        // The installed catalogue speaks: the setup window's button is no longer English.
+        EXPECT_NE(QCoreApplication::translate("TFMain", "Start Game"), "Start Game");
     }
 }
 
