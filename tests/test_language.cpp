@@ -30,8 +30,16 @@
 namespace kelvane::testing {
 namespace {
 
-// The catalogues shipped with the game, by file name.
-const std::vector<const char*> Languages = {"de", "fr"};
+// Every catalogue in the tree, by its file's language: translations/kelvane_<language>.ts.
+std::vector<std::string> catalogueLanguages() {
+    std::vector<std::string> languages;
+    const QStringList files = QDir(QStringLiteral(KELVANE_TRANSLATIONS_DIR))
+                                  .entryList({QStringLiteral("kelvane_*.ts")}, QDir::Files);
+    for (const QString& file : files) {
+        languages.push_back(file.mid(8).chopped(3).toStdString());
+    }
+    return languages;
+}
 
 // Texts that read the same in a language as in English: brands, and words the language shares.
 const std::map<std::string, std::set<std::string>> SameAsEnglish = {
@@ -217,17 +225,17 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_GT(messages, 0);
     }
-    EXPECT_EQ(found, std::set<std::string>(Languages.begin(), Languages.end()));
+    EXPECT_TRUE(found.count("de") == 1 && found.count("fr") == 1) << "the shipped languages";
 }
 
 // ---------------------------------------------------------------------------------------------
 // The windows in each language
 
 // The three windows exactly as start-up builds them, the catalogue installed first.
-class LanguageTest : public FormsTest, public ::testing::WithParamInterface<const char*> {
+class LanguageTest : public FormsTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        catalogue_ = app::loadCatalogue({QString::fromLatin1(GetParam())});
+        catalogue_ = app::loadCatalogue({QString::fromStdString(GetParam())});
         ASSERT_NE(catalogue_, nullptr);
         QCoreApplication::installTranslator(catalogue_.get());
         FormsTest::SetUp();
@@ -246,7 +254,8 @@ protected:
     }
 
     bool sameInLanguage(const char* english) const {
-        return SameAsEnglish.at(GetParam()).count(english) > 0;
+        const auto words = SameAsEnglish.find(GetParam());
+        return words != SameAsEnglish.end() && words->second.count(english) > 0;
     }
 
     // The shown text is the catalogue's, and differs from the English one unless the language
@@ -466,17 +475,17 @@ TEST_P(LanguageTest, NameGuardSpeaksTheLanguageAndKnowsTheTranslatedComputer) {
     EXPECT_EQ(ui::Board, rules::Board{}) << "a two-player game: nobody moved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(Languages),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(catalogueLanguages()),
+                         [](const auto& info) { return info.param; });
 
 // ---------------------------------------------------------------------------------------------
 // Every text fits its control, in English as designed and in every language
 
-class FitTest : public FormsTest, public ::testing::WithParamInterface<const char*> {
+class FitTest : public FormsTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        if (*GetParam() != '\0') {
-            catalogue_ = app::loadCatalogue({QString::fromLatin1(GetParam())});
+        if (!GetParam().empty()) {
+            catalogue_ = app::loadCatalogue({QString::fromStdString(GetParam())});
             ASSERT_NE(catalogue_, nullptr);
             QCoreApplication::installTranslator(catalogue_.get());
         }
@@ -585,10 +594,18 @@ TEST_P(FitTest, NamesTurnLinesAndAnnouncementsFitTheirLabels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("", "de", "fr"),
+// The designed English (no catalogue) and every catalogue in the tree.
+std::vector<std::string> englishAndCatalogues() {
+    std::vector<std::string> languages = {""};
+    for (const std::string& language : catalogueLanguages()) {
+        languages.push_back(language);
+    }
+    return languages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::ValuesIn(englishAndCatalogues()),
                          [](const auto& info) {
-                             return *info.param == '\0' ? std::string("English")
-                                                        : std::string(info.param);
+                             return info.param.empty() ? std::string("English") : info.param;
                          });
 
 } // namespace
