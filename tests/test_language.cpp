@@ -216,6 +216,9 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
                 EXPECT_TRUE(type.isEmpty() && !text.isEmpty())
                     << context.toStdString() << " \"" << source.toStdString()
                     << "\" has no finished translation";
+                // A pattern's translation keeps its one place for the name.
+                EXPECT_EQ(text.count(QLatin1String("%1")), source.count(QLatin1String("%1")))
+                    << context.toStdString() << " \"" << source.toStdString() << "\"";
                 EXPECT_EQ(
                     catalogue->translate(context.toUtf8().constData(), source.toUtf8().constData()),
                     text)
@@ -226,6 +229,31 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
         EXPECT_GT(messages, 0);
     }
     EXPECT_TRUE(found.count("de") == 1 && found.count("fr") == 1) << "the shipped languages";
+}
+
+// Without a catalogue the patterns give the designed texts, and a name is put in as typed.
+TEST(LanguagePatterns, EnglishTextsAreTheDesignedOnesWithNamesAsTyped) {
+    struct Case {
+        const char* name;
+        const char* turn;
+        const char* winner;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann's turn", "Congratulations, Ann is the winner of this game"},
+        {"%1", "%1's turn", "Congratulations, %1 is the winner of this game"},
+        {"100% %2 <b>Bob</b>", "100% %2 <b>Bob</b>'s turn",
+         "Congratulations, 100% %2 <b>Bob</b> is the winner of this game"},
+        {"", "'s turn", "Congratulations,  is the winner of this game"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::turnText(QString::fromUtf8(c.name)), c.turn);
+        EXPECT_EQ(ui::winnerText(QString::fromUtf8(c.name)), c.winner);
+    }
+    EXPECT_EQ(ui::computerName(), "Computer");
+    EXPECT_EQ(ui::pieceName(0), "Naughts");
+    EXPECT_EQ(ui::pieceName(23), "Dogs");
+    EXPECT_EQ(ui::pieceName(24), "");
+    EXPECT_EQ(ui::pieceName(-1), "");
 }
 
 // ---------------------------------------------------------------------------------------------
