@@ -17,7 +17,7 @@ void setIdentity() {
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
     QApplication::setOrganizationName(QStringLiteral(KELVANE_ORGANISATION));
     QApplication::setOrganizationDomain(QUrl(QStringLiteral(KELVANE_WEB_ADDRESS)).host());
-    QApplication::setDesktopFileName(QStringLiteral("kelvane"));
+    QApplication::setDesktopFileName(QStringLiteral(KELVANE_APP_ID));
     QApplication::setWindowIcon(art::programIcon());
     // The program ends when the setup window is closed, never because no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);

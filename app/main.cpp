@@ -1,10 +1,26 @@
 #include "ui/Main.h"
+#include "app/Options.h"
 #include "app/Startup.h"
 
 #include <QApplication>
 #include <cstdio>
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
+    // Options first: they must work without a display and never open a window.
+    const kelvane::app::CommandLine command = kelvane::app::readCommandLine(argc, argv);
+    switch (command.action) {
+    case kelvane::app::CommandLine::Action::ShowVersion:
+        std::printf("%s\n", kelvane::app::versionText().c_str());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case kelvane::app::CommandLine::Action::ShowHelp:
+        std::printf("%s", kelvane::app::helpText().c_str());
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    case kelvane::app::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "%s", kelvane::app::refusalText(command.refused).c_str());
+        return 2;
+    case kelvane::app::CommandLine::Action::Play:
+        break;
+    }
     if (!kelvane::app::haveDesktopSession()) {
         std::fputs("kelvane: no desktop session found; Kelvane needs an X11 or Wayland desktop "
                    "to show its windows.\n",
@@ -12,9 +28,9 @@ int main(int, char** argv) {
         return 1;
     }
     // The game takes no command line: the toolkit sees the program name only.
-    int argc = 1;
+    int toolkitArgc = 1;
     char* args[] = {argv[0], nullptr};
-    QApplication application(argc, args);
+    QApplication application(toolkitArgc, args);
     kelvane::app::setIdentity();
     kelvane::app::installLanguage();
     kelvane::app::createForms();

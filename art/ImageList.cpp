@@ -143,13 +143,4 @@ bool ImageList::draw(QImage& target, int index) const {
     return true;
 }
 
-QImage programIcon32() { return QImage(QStringLiteral(":/kelvane/icon/kelvane-32.xpm")); }
-
-QIcon programIcon() {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/kelvane/icon/kelvane-32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/kelvane/icon/kelvane.svg"));
-    return icon;
-}
-
 } // namespace kelvane::art

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QIcon>
+#include "art/ProgramIcon.h"
+
 #include <QImage>
 #include <array>
 
@@ -37,9 +38,5 @@ private:
 
 // A strike drawn from its pixel table, as ARGB with fully opaque or fully transparent pixels.
 QImage strikeImage(int index);
-
-// The program's window icon: the 32 x 32 sixteen-colour picture and the scalable drawing.
-QIcon programIcon();
-QImage programIcon32();
 
 } // namespace kelvane::art

@@ -8,11 +8,16 @@ KELVANE_PACKAGES=(
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# Only the test command needs these: checks of the installed desktop files and the program.
+KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils)
+# Only the package command needs these: CPack's Debian tools and lintian.
+KELVANE_PACKAGE_PACKAGES=(dpkg-dev file binutils lintian)
 
+# Extra package names given as arguments are installed along with the build's own.
 kelvane_install_packages() {
   local missing=()
   local package
-  for package in "${KELVANE_PACKAGES[@]}"; do
+  for package in "${KELVANE_PACKAGES[@]}" "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$package")
     fi
@@ -31,12 +36,17 @@ kelvane_install_packages() {
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# Configures a build directory once; later calls only rebuild what changed.
-kelvane_build() {
+# Configures a build directory once, with the given settings.
+kelvane_configure() {
   local dir="$1"
   shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S . -B "$dir" "$@"
   fi
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# Configures a build directory once; later calls only rebuild what changed.
+kelvane_build() {
+  kelvane_configure "$@"
+  cmake --build "$1" -j "$(nproc)"
 }

@@ -8,5 +8,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 source scripts/packages.sh
 kelvane_install_packages
-kelvane_build build -DCMAKE_BUILD_TYPE=Release
+# The game only: the test suite and the tools are built by scripts/test.sh in the same place.
+kelvane_configure build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc)" --target kelvane
 exec build/kelvane

@@ -2,6 +2,7 @@
 
 #include "art/ImageList.h"
 
+#include <QPainter>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <optional>
@@ -212,7 +213,72 @@ TEST(ProgramIcon, Is32By32InSixteenColoursWithTransparency) {
     EXPECT_TRUE(transparent);
     EXPECT_LE(colours.size(), 16);
     EXPECT_FALSE(programIcon().isNull());
-    EXPECT_FALSE(programIcon().pixmap(256).isNull()) << "the scalable icon renders";
+    EXPECT_FALSE(programIcon().pixmap(256).isNull()) << "a large icon is there";
+}
+
+TEST(ProgramIcon, The32PixelIconIsTheHandMadeDesign) {
+    const QImage design =
+        QImage(QStringLiteral(KELVANE_ICON_XPM)).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(design.size(), QSize(32, 32));
+    EXPECT_EQ(programIcon32(), design);
+    EXPECT_EQ(programIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32), design);
+}
+
+TEST(ProgramIcon, EveryBakedSizeIsOfferedAndDrawn) {
+    const QIcon icon = programIcon();
+    QList<QSize> offered;
+    for (const int size : ProgramIconSizes) {
+        offered.append(QSize(size, size));
+    }
+    EXPECT_EQ(icon.availableSizes(), offered);
+    for (const int size : ProgramIconSizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        ASSERT_EQ(image.size(), QSize(size, size));
+        int covered = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                covered += qAlpha(image.pixel(x, y)) != 0;
+            }
+        }
+        // The board's lines and the pieces, on a transparent ground.
+        EXPECT_GT(covered, size * size / 8) << size;
+        EXPECT_LT(covered, size * size) << size;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+    }
+}
+
+TEST(ProgramIcon, SharpOnDenseScreensAndScaledBetweenBakedSizes) {
+    const QIcon icon = programIcon();
+    struct Case {
+        int logical;
+        qreal ratio;
+        int devicePixels;
+    };
+    const Case cases[] = {{32, 2.0, 64}, {16, 2.0, 32}, {64, 2.0, 128},
+                          {24, 1.5, 36}, {40, 1.0, 40}, {1, 1.0, 1}};
+    for (const Case& c : cases) {
+        const QPixmap pixmap = icon.pixmap(QSize(c.logical, c.logical), c.ratio);
+        EXPECT_EQ(pixmap.size(), QSize(c.devicePixels, c.devicePixels))
+            << c.logical << "@" << c.ratio;
+        EXPECT_EQ(pixmap.devicePixelRatio(), c.ratio) << c.logical << "@" << c.ratio;
+    }
+    // Never blown up beyond the largest baked size.
+    EXPECT_EQ(icon.pixmap(QSize(512, 512)).size(), QSize(128, 128));
+    // At twice the density the 16-point icon is the 32 px design, not a blown-up 16 px one.
+    EXPECT_EQ(icon.pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32),
+              programIcon32());
+    EXPECT_TRUE(icon.pixmap(QSize(0, 0)).isNull());
+
+    // Painted into a dense image, the icon takes the device pixels, not the points.
+    QImage dense(64, 64, QImage::Format_ARGB32_Premultiplied);
+    dense.setDevicePixelRatio(2.0);
+    dense.fill(Qt::transparent);
+    {
+        QPainter painter(&dense);
+        icon.paint(&painter, QRect(0, 0, 32, 32));
+    }
+    dense.setDevicePixelRatio(1.0);
+    EXPECT_EQ(dense, icon.pixmap(QSize(64, 64)).toImage().convertToFormat(dense.format()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QProcess>
 #include <QWindow>
 
@@ -225,6 +226,94 @@ TEST(StartWithoutDesktop, SaysSoInOneLineAndFails) {
     const QString said = QString::fromLocal8Bit(kelvane.readAllStandardError()).trimmed();
     EXPECT_EQ(said.count('\n'), 0) << said.toStdString();
     EXPECT_TRUE(said.contains("X11 or Wayland")) << said.toStdString();
+}
+
+TEST_F(ShellTest, StartUpLoadsNoImagePluginAndNoQtSvg) {
+    // As the window system does when it shows a window: every size the icon offers.
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.availableSizes().isEmpty());
+    for (const QSize& size : icon.availableSizes()) {
+        EXPECT_EQ(icon.pixmap(size).size(), size);
+    }
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("libQt6Svg"));
+    EXPECT_FALSE(mapped.contains("/imageformats/"));
+    EXPECT_FALSE(mapped.contains("/iconengines/"));
+}
+
+struct Outcome {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// The program with the given arguments and no desktop session at all, or the offscreen one.
+Outcome runKelvane(const QStringList& arguments, bool desktop = false) {
+    QProcess kelvane;
+    QProcessEnvironment bare;
+    bare.insert("PATH", "/usr/bin:/bin");
+    if (desktop) {
+        bare.insert("QT_QPA_PLATFORM", "offscreen");
+    }
+    kelvane.setProcessEnvironment(bare);
+    kelvane.start(QStringLiteral(KELVANE_BINARY), arguments);
+    if (!kelvane.waitForFinished(10000)) {
+        kelvane.kill();
+        kelvane.waitForFinished();
+        ADD_FAILURE() << "kelvane did not finish";
+    }
+    return {kelvane.exitStatus() == QProcess::NormalExit ? kelvane.exitCode() : -1,
+            QString::fromLocal8Bit(kelvane.readAllStandardOutput()),
+            QString::fromLocal8Bit(kelvane.readAllStandardError())};
+}
+
+TEST(Options, VersionAndHelpAnswerWithoutADesktop) {
+    const Outcome version = runKelvane({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "Kelvane 1.0.0.0\n");
+    EXPECT_EQ(version.err, "");
+
+    const Outcome help = runKelvane({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: kelvane [--help | --version]\n"))
+        << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--version  show the version")) << help.out.toStdString();
+    EXPECT_EQ(help.err, "");
+}
+
+TEST(Options, AnythingElseIsRefusedInOneLineWithStatus2) {
+    struct Case {
+        QStringList arguments;
+        QString named; // how the complaint names the argument
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-v"}, "unknown option '-v'"},
+        {{"--version=2"}, "unknown option '--version=2'"},
+        {{"-platform", "offscreen"}, "unknown option '-platform'"},
+        {{"game"}, "unexpected argument 'game'"},
+        {{""}, "unexpected argument ''"},
+        {{"--version", "--help"}, "unknown option '--help'"},
+        {{"--help", "extra"}, "unexpected argument 'extra'"},
+        {{"two\nlines"}, "unexpected argument 'two?lines'"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runKelvane(c.arguments);
+        const std::string what = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << what;
+        EXPECT_EQ(run.out, "") << what;
+        EXPECT_EQ(run.err, "kelvane: " + c.named + "; see 'kelvane --help'\n") << what;
+    }
+}
+
+TEST(Options, AreAnsweredBeforeAnyWindowOpensOnADesktop) {
+    // The game would wait for its player; an answered option ends at once.
+    EXPECT_EQ(runKelvane({"--version"}, true).out, "Kelvane 1.0.0.0\n");
+    const Outcome refused = runKelvane({"--bogus"}, true);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "kelvane: unknown option '--bogus'; see 'kelvane --help'\n");
 }
 
 } // namespace

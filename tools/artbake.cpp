@@ -1,16 +1,26 @@
 // Rasterises the piece drawings, 75 x 75 each, into one raw file that the game embeds:
 // the pictures one after another, row by row, as 32-bit ARGB words in the machine's order.
 // Usage: kelvane_artbake OUT.raw PIECE0.svg PIECE1.svg ...
+// Also bakes the program icon from its drawing and its 32 x 32 sixteen-colour design:
+//   kelvane_artbake --icon-raw OUT.raw ICON.svg ICON-32.xpm
+//     the window icon at every size in art::ProgramIconSizes, smallest first, as 32-bit
+//     premultiplied ARGB words, so that the game builds it without any image reader;
+//   kelvane_artbake --icon-png OUTDIR ICON.svg ICON-32.xpm SIZE...
+//     OUTDIR/SIZE.png for the desktop's icon theme.
 // A pixel is kept where the drawing covers at least half of it; kept edge pixels are
 // blended onto white, since pieces are always shown on white. Raw pixels, not PNG: the
 // game copies them at start-up instead of decoding.
 
+#include "art/ProgramIcon.h"
+
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -45,10 +55,85 @@ bool renderPiece(const QString& path, QImage& sheet, int index) {
     return true;
 }
 
+// The 32 px icon is the hand-made sixteen-colour design; every other size is drawn from the
+// scalable drawing.
+QImage renderIcon(const QString& svg, const QString& xpm, int size) {
+    if (size == 32) {
+        QImage design(xpm);
+        if (design.size() != QSize(32, 32)) {
+            std::fprintf(stderr, "artbake: %s is not a 32 x 32 picture\n", qPrintable(xpm));
+            return {};
+        }
+        return design.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "artbake: cannot read %s\n", qPrintable(svg));
+        return {};
+    }
+    QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+    }
+    return icon;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "artbake: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+int bakeIcon(const QStringList& args) {
+    const bool raw = args[0] == QLatin1String("--icon-raw") && args.size() == 4;
+    const bool png = args[0] == QLatin1String("--icon-png") && args.size() >= 5;
+    if (!raw && !png) {
+        std::fprintf(stderr, "usage: kelvane_artbake --icon-raw OUT.raw ICON.svg ICON-32.xpm\n"
+                             "       kelvane_artbake --icon-png OUTDIR ICON.svg ICON-32.xpm "
+                             "SIZE...\n");
+        return 2;
+    }
+    if (raw) {
+        QByteArray raw;
+        for (const int size : kelvane::art::ProgramIconSizes) {
+            const QImage icon = renderIcon(args[2], args[3], size);
+            if (icon.isNull()) {
+                return 1;
+            }
+            for (int y = 0; y < size; ++y) {
+                raw.append(reinterpret_cast<const char*>(icon.constScanLine(y)),
+                           size * qsizetype(sizeof(QRgb)));
+            }
+        }
+        return writeFile(args[1], raw) ? 0 : 1;
+    }
+    QDir().mkpath(args[1]);
+    for (qsizetype i = 4; i < args.size(); ++i) {
+        bool number = false;
+        const int size = args[i].toInt(&number);
+        const QImage icon = number && size > 0 ? renderIcon(args[2], args[3], size) : QImage();
+        const QString path = args[1] + QLatin1Char('/') + args[i] + QLatin1String(".png");
+        if (icon.isNull() || !icon.save(path, "PNG")) {
+            std::fprintf(stderr, "artbake: cannot make %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc > 1 && std::strncmp(argv[1], "--icon-", 7) == 0) {
+        return bakeIcon(QCoreApplication::arguments().mid(1));
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: kelvane_artbake OUT.png PIECE.svg...\n");
         return 2;
