@@ -1,14 +1,19 @@
-# The Debian package: `scripts/package.sh` (cpack -G DEB) writes dist/kelvane_<version>_<arch>.deb.
+# The Debian package: `scripts/package.sh` (cpack -G DEB) writes dist/kelvane_<version>_<arch>.deb
+# from a build configured with CMAKE_INSTALL_BINDIR=games, where Debian keeps games.
 set(CPACK_GENERATOR DEB)
+# Values reach CPack as written: the maintainer's quotes included.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME kelvane)
 set(CPACK_PACKAGE_VENDOR "${KELVANE_ORGANISATION}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "${KELVANE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "noughts and crosses with pictures, for one or two players")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kelvane is noughts and crosses on a 3 x 3 grid, played with pictures instead of letters, "
-    "in twelve picture styles from Naughts & Crosses to Cats & Dogs. One player plays against "
-    "the computer, or two players share the mouse.")
+    "Kelvane is noughts and crosses on a 3 x 3 grid, played with pictures instead of
+letters, in twelve picture styles from Naughts & Crosses to Cats & Dogs.
+One player plays against the computer, which completes its own lines and
+blocks the player's, or two players share the mouse. The first to fill a row,
+a column or a diagonal wins.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
