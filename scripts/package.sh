@@ -11,7 +11,6 @@ kelvane_build build-package -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
   -DKELVANE_BENCHMARKS=OFF -DCMAKE_INSTALL_BINDIR=games
 mkdir -p dist
 (cd build-package && cpack -G DEB)
-rm -rf dist/_CPack_Packages
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)"
 package="dist/kelvane_${version}_$(dpkg --print-architecture).deb"
