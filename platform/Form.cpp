@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace kelvane::platform {
 
@@ -17,13 +18,24 @@ constexpr auto FallbackFamily = "Liberation Sans";
 constexpr int DesignedPointSize = 8;
 constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
 
+// Asked once, before the first layout is built: the layouts name the designed family, and
+// where it is missing that name is sent to the fallback, so that building the windows loads
+// no third font only to replace it with the dialog font a moment later.
+bool designedFamilyInstalled() {
+    static const bool installed = [] {
+        const bool found = QFontDatabase::families().contains(QLatin1String(DesignedFamily));
+        if (!found) {
+            QFont::insertSubstitution(QLatin1String(DesignedFamily), QLatin1String(FallbackFamily));
+        }
+        return found;
+    }();
+    return installed;
+}
+
 } // namespace
 
 QFont dialogFont() {
-    // The font database is asked once, not once per window.
-    static const bool haveDesigned =
-        QFontDatabase::families().contains(QLatin1String(DesignedFamily));
-    if (haveDesigned) {
+    if (designedFamilyInstalled()) {
         QFont font{QLatin1String(DesignedFamily)};
         font.setPointSize(DesignedPointSize);
         return font;
@@ -63,6 +75,7 @@ void requestQuit() {
 }
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    designedFamilyInstalled();
     if (mainForm == nullptr) {
         mainForm = this;
     }
@@ -84,10 +97,22 @@ void Form::Show() {
 
 void Form::Hide() { hide(); }
 
-void Form::Close() { close(); }
+void Form::Close() {
+    // Qt destroys the native window of a window it closes; a secondary window only hides,
+    // keeping its native window for the next showing.
+    if (isMainForm()) {
+        close();
+    } else {
+        Hide();
+    }
+}
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The frame's close request reaches the native window first; see eventFilter().
+    if (!isMainForm() && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     // Spontaneous show events come from the window system (a restore from minimised);
     // only a show() from the program is a new showing.
     if (!event->spontaneous()) {
@@ -104,8 +129,21 @@ void Form::closeEvent(QCloseEvent* event) {
     }
 }
 
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A close accepted by the native window would destroy it: a secondary window closed with
+    // its frame hides instead, as Close() does, and keeps its native window.
+    if (event->type() == QEvent::Close && watched == windowHandle() && !isMainForm()) {
+        Hide();
+        emit closedByUser();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 ModalForm::ModalForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    designedFamilyInstalled();
     setModal(true);
 }
 
@@ -126,7 +164,11 @@ int ModalForm::ShowModal() {
     return result;
 }
 
-void ModalForm::Close() { done(QDialog::Rejected); }
+void ModalForm::Close() {
+    // Hiding ends the modal loop as done() would, without destroying the native window.
+    setResult(QDialog::Rejected);
+    hide();
+}
 
 void ModalForm::reject() {
     // Escape would close a dialog; this window closes only through its buttons.
