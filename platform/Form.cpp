@@ -18,24 +18,13 @@ constexpr auto FallbackFamily = "Liberation Sans";
 constexpr int DesignedPointSize = 8;
 constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
 
-// Asked once, before the first layout is built: the layouts name the designed family, and
-// where it is missing that name is sent to the fallback, so that building the windows loads
-// no third font only to replace it with the dialog font a moment later.
-bool designedFamilyInstalled() {
-    static const bool installed = [] {
-        const bool found = QFontDatabase::families().contains(QLatin1String(DesignedFamily));
-        if (!found) {
-            QFont::insertSubstitution(QLatin1String(DesignedFamily), QLatin1String(FallbackFamily));
-        }
-        return found;
-    }();
-    return installed;
-}
-
 } // namespace
 
 QFont dialogFont() {
-    if (designedFamilyInstalled()) {
+    // The font database is asked once, not once per window.
+    static const bool haveDesigned =
+        QFontDatabase::families().contains(QLatin1String(DesignedFamily));
+    if (haveDesigned) {
         QFont font{QLatin1String(DesignedFamily)};
         font.setPointSize(DesignedPointSize);
         return font;
@@ -47,8 +36,8 @@ QFont dialogFont() {
 }
 
 void applyWindowDesign(QWidget& window, QPoint screenPosition) {
-    // The .ui files name the designed font; where the machine lacks it, a free sans of the
-    // same pixel height keeps the fixed layouts uncrowded.
+    // The designed font, or where the machine lacks it a free sans of the same pixel height
+    // that keeps the fixed layouts uncrowded. The game's windows have it from the start.
     window.setFont(dialogFont());
 
     QPalette palette = window.palette();
@@ -75,7 +64,9 @@ void requestQuit() {
 }
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
-    designedFamilyInstalled();
+    // Before the layout builds the controls, so that each lays out its text once, in the
+    // font it keeps.
+    setFont(dialogFont());
     if (mainForm == nullptr) {
         mainForm = this;
     }
@@ -143,7 +134,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 
 ModalForm::ModalForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    designedFamilyInstalled();
+    setFont(dialogFont());
     setModal(true);
 }
 

@@ -88,6 +88,17 @@ TEST_F(ShellTest, LabelsNeverReadNamesAsMarkup) {
     }
 }
 
+TEST_F(ShellTest, EveryControlUsesTheDialogFont) {
+    const QFont dialog = platform::dialogFont();
+    for (QWidget* window : {static_cast<QWidget*>(&setup()), static_cast<QWidget*>(&game()),
+                            static_cast<QWidget*>(&result())}) {
+        EXPECT_EQ(window->font(), dialog) << window->objectName().toStdString();
+        for (auto* control : window->findChildren<QWidget*>()) {
+            EXPECT_EQ(control->font(), dialog) << control->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(ShellTest, ResultWindowHasOnlyACaptionBar) {
     const Qt::WindowFlags flags = result().windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
