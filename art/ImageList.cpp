@@ -87,30 +87,44 @@ QImage strikeImage(int index) {
     return image;
 }
 
+constexpr qsizetype PieceBytes = PictureSize * PictureSize * sizeof(QRgb);
+
 ImageList::ImageList() {
     // The pieces were rasterised from their drawings when the program was built.
     const QResource pieces(QStringLiteral(":/kelvane/pieces.raw"));
-    constexpr qsizetype PieceBytes = PictureSize * PictureSize * sizeof(QRgb);
     if (pieces.compressionAlgorithm() != QResource::NoCompression ||
         pieces.size() != PieceCount * PieceBytes) {
         qFatal("The built-in piece pictures are damaged; rebuild the program.");
     }
-    QImage piece(PictureSize, PictureSize, QImage::Format_ARGB32);
-    for (int i = 0; i < PieceCount; ++i) {
-        std::memcpy(piece.bits(), pieces.data() + i * PieceBytes, PieceBytes);
-        splitMasked(piece, pictures_[i], masks_[i]);
+    pieces_ = pieces.data();
+}
+
+void ImageList::decode(int index) const {
+    QImage& picture = pictures_.at(index);
+    if (!picture.isNull()) {
+        return;
     }
-    for (int i = PieceCount; i < PictureCount; ++i) {
-        splitMasked(strikeImage(i), pictures_[i], masks_[i]);
+    if (index < PieceCount) {
+        QImage piece(PictureSize, PictureSize, QImage::Format_ARGB32);
+        std::memcpy(piece.bits(), pieces_ + index * PieceBytes, PieceBytes);
+        splitMasked(piece, picture, masks_[index]);
+    } else {
+        splitMasked(strikeImage(index), picture, masks_[index]);
     }
 }
 
-const QImage& ImageList::picture(int index) const { return pictures_.at(index); }
+const QImage& ImageList::picture(int index) const {
+    decode(index);
+    return pictures_[index];
+}
 
-const QImage& ImageList::mask(int index) const { return masks_.at(index); }
+const QImage& ImageList::mask(int index) const {
+    decode(index);
+    return masks_[index];
+}
 
 bool ImageList::isOpaque(int index, int x, int y) const {
-    return !transparentAt(masks_.at(index).constScanLine(y), x);
+    return !transparentAt(mask(index).constScanLine(y), x);
 }
 
 bool ImageList::draw(QImage& target, int index) const {
@@ -128,8 +142,8 @@ bool ImageList::draw(QImage& target, int index) const {
         }
         target = resized;
     }
-    const QImage& source = pictures_[index];
-    const QImage& bitmask = masks_[index];
+    const QImage& source = picture(index);
+    const QImage& bitmask = mask(index);
     for (int y = 0; y < PictureSize; ++y) {
         const auto* colour = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         const uchar* bits = bitmask.constScanLine(y);

@@ -13,7 +13,7 @@ inline constexpr int PieceCount = 24;
 
 // The game's built-in pictures: two pieces per style (2s and 2s + 1 for style s) and the
 // four strikes (24 row, 25 column, 26 rising diagonal, 27 falling diagonal), each 75 x 75
-// with a one-bit mask.
+// with a one-bit mask. Each picture is decoded on its first use: start-up needs only two.
 class ImageList {
 public:
     ImageList();
@@ -32,8 +32,12 @@ public:
     bool draw(QImage& target, int index) const;
 
 private:
-    std::array<QImage, PictureCount> pictures_;
-    std::array<QImage, PictureCount> masks_;
+    // Decodes picture `index` and its mask unless already done; throws outside the catalogue.
+    void decode(int index) const;
+
+    const uchar* pieces_ = nullptr; // the pixels baked at build time, ARGB, piece after piece
+    mutable std::array<QImage, PictureCount> pictures_;
+    mutable std::array<QImage, PictureCount> masks_;
 };
 
 // A strike drawn from its pixel table, as ARGB with fully opaque or fully transparent pixels.

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace kelvane::platform {
 
@@ -35,8 +36,8 @@ QFont dialogFont() {
 }
 
 void applyWindowDesign(QWidget& window, QPoint screenPosition) {
-    // The .ui files name the designed font; where the machine lacks it, a free sans of the
-    // same pixel height keeps the fixed layouts uncrowded.
+    // The designed font, or where the machine lacks it a free sans of the same pixel height
+    // that keeps the fixed layouts uncrowded. The game's windows have it from the start.
     window.setFont(dialogFont());
 
     QPalette palette = window.palette();
@@ -63,6 +64,9 @@ void requestQuit() {
 }
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Before the layout builds the controls, so that each lays out its text once, in the
+    // font it keeps.
+    setFont(dialogFont());
     if (mainForm == nullptr) {
         mainForm = this;
     }
@@ -84,10 +88,22 @@ void Form::Show() {
 
 void Form::Hide() { hide(); }
 
-void Form::Close() { close(); }
+void Form::Close() {
+    // Qt destroys the native window of a window it closes; a secondary window only hides,
+    // keeping its native window for the next showing.
+    if (isMainForm()) {
+        close();
+    } else {
+        Hide();
+    }
+}
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The frame's close request reaches the native window first; see eventFilter().
+    if (!isMainForm() && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
     // Spontaneous show events come from the window system (a restore from minimised);
     // only a show() from the program is a new showing.
     if (!event->spontaneous()) {
@@ -104,8 +120,21 @@ void Form::closeEvent(QCloseEvent* event) {
     }
 }
 
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    // A close accepted by the native window would destroy it: a secondary window closed with
+    // its frame hides instead, as Close() does, and keeps its native window.
+    if (event->type() == QEvent::Close && watched == windowHandle() && !isMainForm()) {
+        Hide();
+        emit closedByUser();
+        event->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 ModalForm::ModalForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setFont(dialogFont());
     setModal(true);
 }
 
@@ -126,7 +155,11 @@ int ModalForm::ShowModal() {
     return result;
 }
 
-void ModalForm::Close() { done(QDialog::Rejected); }
+void ModalForm::Close() {
+    // Hiding ends the modal loop as done() would, without destroying the native window.
+    setResult(QDialog::Rejected);
+    hide();
+}
 
 void ModalForm::reject() {
     // Escape would close a dialog; this window closes only through its buttons.

@@ -3,7 +3,9 @@
 #include "art/ImageList.h"
 
 #include <QPainter>
+#include <QResource>
 #include <QSet>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -122,6 +124,51 @@ TEST_F(CatalogueTest, DrawsOpaquePixelsOnlyAndTwiceIsOnce) {
                                                                 : piece.pixel(x, y);
             ASSERT_EQ(both.pixel(x, y), expected) << x << "," << y;
         }
+    }
+}
+
+// What picture `index` must leave at (x, y), taken from the pixels baked into the program for
+// the pieces and from the pixel table for the strikes, never from the catalogue itself:
+// the colour where opaque, nothing where transparent.
+std::optional<QRgb> expectedPixel(int index, int x, int y) {
+    if (index >= PieceCount) {
+        return expectedStrike(index, x, y);
+    }
+    static const QResource baked(QStringLiteral(":/kelvane/pieces.raw"));
+    QRgb argb;
+    std::memcpy(&argb, baked.data() + ((index * 75 + y) * 75 + x) * sizeof(QRgb), sizeof argb);
+    if (qAlpha(argb) < 128) {
+        return std::nullopt;
+    }
+    return qRgb(qRed(argb), qGreen(argb), qBlue(argb));
+}
+
+TEST_F(CatalogueTest, EveryPictureDrawsOnlyItsOpaquePixelsOverAnyBackground) {
+    // A background of many colours, none of them black or white, so that a copied transparent
+    // pixel or a missed opaque one shows wherever it happens.
+    QImage background(75, 75, QImage::Format_RGB32);
+    for (int y = 0; y < 75; ++y) {
+        for (int x = 0; x < 75; ++x) {
+            background.setPixel(x, y, qRgb(40 + 2 * x, 200 - 2 * y, 90 + (x * y) % 60));
+        }
+    }
+    ASSERT_EQ(QResource(QStringLiteral(":/kelvane/pieces.raw")).size(),
+              qint64(PieceCount) * 75 * 75 * 4);
+    for (int index = 0; index < PictureCount; ++index) {
+        QImage target = background;
+        ASSERT_TRUE(catalogue().draw(target, index)) << index;
+        int opaque = 0;
+        for (int y = 0; y < 75; ++y) {
+            for (int x = 0; x < 75; ++x) {
+                const auto expected = expectedPixel(index, x, y);
+                opaque += expected.has_value();
+                ASSERT_EQ(target.pixel(x, y), expected.value_or(background.pixel(x, y)))
+                    << "picture " << index << " at " << x << "," << y
+                    << (expected ? " (opaque)" : " (transparent)");
+            }
+        }
+        EXPECT_GT(opaque, 0) << index;
+        EXPECT_LT(opaque, 75 * 75) << index;
     }
 }
 

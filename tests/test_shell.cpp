@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QWindow>
+#include <optional>
 
 namespace kelvane::testing {
 namespace {
@@ -83,6 +84,17 @@ TEST_F(ShellTest, LabelsNeverReadNamesAsMarkup) {
                             static_cast<QWidget*>(&result())}) {
         for (auto* label : window->findChildren<QLabel*>()) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(ShellTest, EveryControlUsesTheDialogFont) {
+    const QFont dialog = platform::dialogFont();
+    for (QWidget* window : {static_cast<QWidget*>(&setup()), static_cast<QWidget*>(&game()),
+                            static_cast<QWidget*>(&result())}) {
+        EXPECT_EQ(window->font(), dialog) << window->objectName().toStdString();
+        for (auto* control : window->findChildren<QWidget*>()) {
+            EXPECT_EQ(control->font(), dialog) << control->objectName().toStdString();
         }
     }
 }
@@ -213,6 +225,36 @@ TEST_F(ShellTest, ClosingTheGameWindowWithItsFrameReturnsToSetup) {
     EXPECT_FALSE(game().isVisible());
     EXPECT_TRUE(setup().isVisible());
     EXPECT_EQ(setupShows.count, 1);
+}
+
+// Hiding a secondary window keeps its native window: a new game must not make a new one.
+TEST_F(ShellTest, SecondaryWindowsKeepTheirNativeWindowsFromGameToGame) {
+    startGame(0);
+    const WId gameWindow = game().winId();
+    std::optional<WId> resultWindow;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        FinishedGame finished;
+        finished.run([&resultWindow] {
+            const WId shown = ui::FWin->winId();
+            EXPECT_EQ(resultWindow.value_or(shown), shown);
+            resultWindow = shown;
+            click(ui::FWin->Button1);
+        });
+        ASSERT_TRUE(setup().isVisible());
+        ASSERT_FALSE(result().isVisible());
+        EXPECT_EQ(result().winId(), *resultWindow);
+        EXPECT_EQ(game().winId(), gameWindow);
+        startGame(round % 2);
+        ASSERT_TRUE(game().isVisible());
+        EXPECT_EQ(game().winId(), gameWindow);
+    }
+    // The frame's close control hides the game window the same way.
+    EXPECT_TRUE(closeWithFrame(ui::FGame));
+    EXPECT_FALSE(game().isVisible());
+    EXPECT_TRUE(setup().isVisible());
+    startGame(0);
+    EXPECT_EQ(game().winId(), gameWindow);
 }
 
 TEST(StartWithoutDesktop, SaysSoInOneLineAndFails) {
