@@ -245,6 +245,66 @@ TEST_F(CatalogueTest, EveryPieceIsABoldShapeWithTransparentSurroundings) {
     }
 }
 
+TEST_F(CatalogueTest, SharpDrawingAtRatioOneIsThePictureItself) {
+    // The sharp pictures render the same drawings and strikes by the same rules: at ratio 1,
+    // wherever a control sits, they are the catalogue's pictures pixel for pixel.
+    for (const QPointF origin : {QPointF(0, 0), QPointF(136, 16), QPointF(213, 93)}) {
+        const platform::DeviceGrid grid(1, origin, QSizeF(75, 75));
+        ASSERT_EQ(grid.pixels, QRect(origin.toPoint(), QSize(75, 75)));
+        for (int i = 0; i < PictureCount; ++i) {
+            QImage sharp = filled({75, 75}, qRgb(255, 255, 255));
+            QImage picture = sharp;
+            ASSERT_TRUE(catalogue().drawSharp(sharp, i, grid)) << i;
+            catalogue().draw(picture, i);
+            ASSERT_EQ(sharp, picture) << i << " at " << origin.x() << "," << origin.y();
+        }
+    }
+    for (int index : {-1, 28}) {
+        QImage target = filled({75, 75}, qRgb(1, 2, 3));
+        const QImage before = target;
+        EXPECT_FALSE(catalogue().drawSharp(target, index, {2, {0, 0}, {75, 75}})) << index;
+        EXPECT_EQ(target, before) << index;
+    }
+}
+
+TEST_F(CatalogueTest, SharpRowAndColumnStrikesAreTheirTableScaled) {
+    // Bars of whole pixels keep their rows and columns at whole ratios, n device pixels for
+    // every pixel of the table.
+    for (int ratio : {2, 3}) {
+        const platform::DeviceGrid grid(ratio, QPointF(16, 16) * ratio, QSizeF(75, 75));
+        for (int index : {24, 25}) {
+            QImage sharp = filled(grid.pixels.size(), qRgb(255, 255, 255));
+            ASSERT_TRUE(catalogue().drawSharp(sharp, index, grid));
+            QImage table = filled({75, 75}, qRgb(255, 255, 255));
+            catalogue().draw(table, index);
+            ASSERT_EQ(sharp, table.scaled(grid.pixels.size())) << index << " at " << ratio;
+        }
+    }
+}
+
+TEST(DeviceGrid, CoversTheWholePixelsFromTheRoundedOriginToTheRoundedFarCorner) {
+    struct Case {
+        qreal ratio;
+        QPointF origin;
+        QRect pixels;
+    };
+    const Case cases[] = {
+        {2, {272, 32}, {272, 32, 150, 150}},
+        {1.5, {204, 24}, {204, 24, 113, 113}},   // 204 + 112.5 rounds up
+        {1.5, {319.5, 24}, {320, 24, 112, 113}}, // 319.5 rounds up, 432 is whole
+        {1.25, {266.25, 20}, {266, 20, 94, 94}},
+        {1.25, {362.5, 20}, {363, 20, 93, 94}},
+    };
+    for (const Case& c : cases) {
+        const platform::DeviceGrid grid(c.ratio, c.origin, QSizeF(75, 75));
+        EXPECT_EQ(grid.pixels, c.pixels) << c.ratio << " at " << c.origin.x();
+        // The first pixel's centre lies half a pixel in from the control's corner, at most.
+        const QPointF centre = grid.centreOf(0, 0);
+        EXPECT_GE(centre.x(), 0);
+        EXPECT_LE(centre.x(), 1 / c.ratio);
+    }
+}
+
 TEST(ProgramIcon, Is32By32InSixteenColoursWithTransparency) {
     const QImage icon = programIcon32();
     ASSERT_EQ(icon.size(), QSize(32, 32));

@@ -149,6 +149,30 @@ TEST_F(GameTest, StrikeMakesAnOddCellPictureA75By75BitmapFirst) {
     EXPECT_EQ(cellPicture("A2"), drawnOver(grown, 24));
 }
 
+TEST_F(GameTest, AtScaleOneCellsShowTheirPicturesWithNoSharpCompanion) {
+    ASSERT_EQ(game().devicePixelRatioF(), 1.0) << "run without a scale factor";
+    startTwoPlayer(0);
+    // Pieces copied as the moves copy them, then the strikes of row A and column 1.
+    for (const char* name : {"A1", "A2", "A3", "B1", "C1"}) {
+        game().findChild<platform::ImageControl*>(name)->setPicture(*game().Image1);
+    }
+    ui::Board = {{{1, 1, 1}, {1, 0, 0}, {1, 0, 0}}};
+    ASSERT_TRUE(ui::CheckWin());
+
+    const QImage shown = game().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QWidget* window :
+         {static_cast<QWidget*>(&setup()), static_cast<QWidget*>(&game())}) {
+        for (const auto* control : window->findChildren<platform::ImageControl*>()) {
+            EXPECT_TRUE(control->sharpPicture().isNull()) << control->objectName().toStdString();
+        }
+    }
+    for (const char* name : CellNames) {
+        const auto* cell = game().findChild<platform::ImageControl*>(name);
+        EXPECT_EQ(shown.copy(cell->geometry()), cell->picture()) << name;
+    }
+    EXPECT_EQ(cellPicture("A1"), expectedCell('X', {24, 25}));
+}
+
 // --- New game and link label -----------------------------------------------------------
 
 TEST_F(GameTest, EveryShowingStartsANewGameOnAWhiteGrid) {

@@ -7,8 +7,6 @@
 #include "ui/Main.h"
 #include "ui/Win.h"
 
-#include <QPainter>
-
 namespace kelvane::ui {
 
 TFGame* FGame = nullptr;
@@ -24,7 +22,7 @@ const QColor LinkHoverColour{255, 0, 0};
 void strikeLine(const rules::Line& line) {
     for (const rules::Square square : line.cells) {
         platform::ImageControl* control = FGame->cell(square);
-        FMain->ImageList1.draw(control->canvas(), line.strike);
+        control->draw(FMain->ImageList1, line.strike);
         control->repaintNow();
     }
 }
@@ -75,7 +73,7 @@ void ComputerMove() {
     const auto name = rules::cellName(choice.cell);
     auto* control = FGame->findChild<platform::ImageControl*>(QLatin1String(name.data(), 2),
                                                               Qt::FindDirectChildrenOnly);
-    control->setPicture(FGame->Image2->picture());
+    control->setPicture(*FGame->Image2);
 
     if (CheckWin()) {
         FWin->Label1->setText(
@@ -121,16 +119,12 @@ platform::ImageControl* TFGame::cell(rules::Square square) const {
 
 void TFGame::FormShow(QObject*) {
     // A white grid: A1 whitened, then copied onto the other eight cells.
-    QImage& white = A1->canvas();
-    white.fill(Qt::white);
-    const QRect whole(0, 0, A1->width(), A1->height());
+    A1->whiten();
     for (auto* control : cells_) {
         if (control == A1) {
             continue;
         }
-        QPainter painter(&control->canvas());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(whole, white, whole);
+        control->setPicture(*A1);
     }
 
     Board = {};
@@ -152,13 +146,13 @@ void TFGame::cellClick(rules::Square square) {
     const QString player2 = Label2->text();
 
     if (Label3->text() == turnText(player1) && value == rules::Empty) {
-        control->setPicture(Image1->picture());
+        control->setPicture(*Image1);
         value = rules::Player1;
         Label3->setText(turnText(player2));
         FWin->Label1->setText(winnerText(player1));
     }
     if (Label3->text() == turnText(player2) && player2 != computerName() && value == rules::Empty) {
-        control->setPicture(Image2->picture());
+        control->setPicture(*Image2);
         value = rules::Player2;
         Label3->setText(turnText(player1));
         FWin->Label1->setText(winnerText(player2));

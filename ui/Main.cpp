@@ -67,13 +67,13 @@ TFMain::TFMain(QWidget* parent) : Form(parent) {
 int TFMain::style() const { return ComboStyle->currentIndex(); }
 
 void TFMain::whitenPreviews() {
-    Image1->canvas().fill(Qt::white);
-    Image2->canvas().fill(Qt::white);
+    Image1->whiten();
+    Image2->whiten();
 }
 
 void TFMain::drawPreviews(int player1Picture, int player2Picture) {
-    ImageList1.draw(Image1->canvas(), player1Picture);
-    ImageList1.draw(Image2->canvas(), player2Picture);
+    Image1->draw(ImageList1, player1Picture);
+    Image2->draw(ImageList1, player2Picture);
 }
 
 void TFMain::Radio1PlayerClick(QObject*) {
@@ -210,8 +210,8 @@ void TFMain::BStartClick(QObject*) {
 
     FGame->Label1->setText(Label5->text());
     FGame->Label2->setText(Label6->text());
-    FGame->Image1->setPicture(Image1->picture());
-    FGame->Image2->setPicture(Image2->picture());
+    FGame->Image1->setPicture(*Image1);
+    FGame->Image2->setPicture(*Image2);
     FMain->Hide();
     FGame->Show();
 }
