@@ -28,6 +28,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELVANE_WEB_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows need a display plugin and a font; neither shows up as a linked library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Sharp pieces on high-density screens come through Qt's svg image plugin, loaded only there;
+# without it the pictures are shown enlarged.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
