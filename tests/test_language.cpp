@@ -2,6 +2,7 @@
 // as start-up builds them, whole games in each language, and every text fitting its control.
 
 #include "support/Forms.h"
+#include "support/Styles.h"
 
 #include "platform/Form.h"
 
@@ -48,28 +49,6 @@ const std::map<std::string, std::set<std::string>> SameAsEnglish = {
       "Computer"}},
     {"fr", {"Porsche & Ferrari", "Porsche", "Ferrari", "Satan", "Dragons"}},
 };
-
-// The designed English texts of the twelve styles and their pieces, in list order.
-struct StyleTexts {
-    const char* style;
-    const char* first;
-    const char* second;
-};
-
-constexpr std::array<StyleTexts, 12> Styles{{
-    {"Naughts & Crosses", "Naughts", "Crosses"},
-    {"Porsche & Ferrari", "Porsche", "Ferrari"},
-    {"Chalk & Cheese", "Chalk", "Cheese"},
-    {"Dungeons & Dragons", "Dungeons", "Dragons"},
-    {"Death & Angels", "Death", "Angel"},
-    {"Males & Females", "Male", "Female"},
-    {"Bat & Ball", "Bat", "Ball"},
-    {"Ghosts & Witches", "Ghosts", "Witches"},
-    {"Plane & Helicopter", "Planes", "Helicopters"},
-    {"Satan & Jesus", "Satan", "Jesus"},
-    {"Cat & Mouse", "Cat", "Mouse"},
-    {"Cats & Dogs", "Cats", "Dogs"},
-}};
 
 void choose(QComboBox* list, int index) {
     list->setCurrentIndex(index);
@@ -318,7 +297,7 @@ TEST_P(LanguageTest, EveryTextOfTheThreeWindowsIsTranslated) {
 
     ASSERT_EQ(m.ComboStyle->count(), 12);
     for (int s = 0; s < 12; ++s) {
-        const StyleTexts& style = Styles[static_cast<std::size_t>(s)];
+        const StyleRow& style = Styles[static_cast<std::size_t>(s)];
         expectTranslated("TFMain", style.style, m.ComboStyle->itemText(s));
         choose(m.ComboStyle, s);
         for (QComboBox* list : {m.ComboPimg, m.ComboP1img, m.ComboP2img}) {

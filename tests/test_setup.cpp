@@ -2,6 +2,7 @@
 // driven through its controls as a player drives them.
 
 #include "support/Forms.h"
+#include "support/Styles.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,28 +19,6 @@ namespace kelvane::testing {
 namespace {
 
 using SetupTest = FormsTest;
-
-// The styles as the player sees them, with the piece names each one offers.
-struct StyleRow {
-    const char* style;
-    const char* first;
-    const char* second;
-};
-
-constexpr std::array<StyleRow, 12> Styles{{
-    {"Naughts & Crosses", "Naughts", "Crosses"},
-    {"Porsche & Ferrari", "Porsche", "Ferrari"},
-    {"Chalk & Cheese", "Chalk", "Cheese"},
-    {"Dungeons & Dragons", "Dungeons", "Dragons"},
-    {"Death & Angels", "Death", "Angel"},
-    {"Males & Females", "Male", "Female"},
-    {"Bat & Ball", "Bat", "Ball"},
-    {"Ghosts & Witches", "Ghosts", "Witches"},
-    {"Plane & Helicopter", "Planes", "Helicopters"},
-    {"Satan & Jesus", "Satan", "Jesus"},
-    {"Cat & Mouse", "Cat", "Mouse"},
-    {"Cats & Dogs", "Cats", "Dogs"},
-}};
 
 enum class Mode { OnePlayer, TwoPlayer };
 
