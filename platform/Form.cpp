@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -172,6 +174,22 @@ void ModalForm::closeEvent(QCloseEvent* event) {
     }
     done(QDialog::Rejected);
     event->accept();
+}
+
+void ModalForm::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    // A held key repeats: only its first press counts, so a key held down to end a game
+    // does not also answer this window.
+    if (enter && button != nullptr && button->isEnabled() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            button->click();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace kelvane::platform

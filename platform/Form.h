@@ -60,6 +60,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Return and Enter press the focused button; no button is drawn as the default one.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace kelvane::platform

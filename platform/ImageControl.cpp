@@ -1,11 +1,68 @@
 #include "platform/ImageControl.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace kelvane::platform {
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+namespace {
+
+// What assistive technology sees of an image control: a button while it is pressable, a
+// picture otherwise; its name is the control's accessible name.
+class ImageControlAccessible : public QAccessibleWidget {
+public:
+    explicit ImageControlAccessible(ImageControl* control) : QAccessibleWidget(control) {}
+
+    ImageControl* control() const { return static_cast<ImageControl*>(widget()); }
+
+    QAccessible::Role role() const override {
+        return control()->isPressable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (control()->isPressable()) {
+            state.focusable = true;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (control()->isPressable()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && control()->isPressable()) {
+            control()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* accessibleImageControl(const QString& className, QObject* object) {
+    if (className == QLatin1String(ImageControl::staticMetaObject.className())) {
+        return new ImageControlAccessible(static_cast<ImageControl*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessibleImageControl);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+}
 
 void ImageControl::setPicture(const QImage& picture) {
     picture_ = picture;
@@ -101,6 +158,17 @@ void ImageControl::renderSharp(const DeviceGrid& grid) {
     }
 }
 
+void ImageControl::setPressable(bool pressable) { pressable_ = pressable; }
+
+void ImageControl::setFocusMarked(bool marked) {
+    if (focusMarked_ != marked) {
+        focusMarked_ = marked;
+        update();
+    }
+}
+
+void ImageControl::click() { emit clicked(); }
+
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) {
         return;
@@ -122,9 +190,23 @@ void ImageControl::paintEvent(QPaintEvent*) {
                             QSizeF(grid.pixels.size()));
         painter.drawImage(QRectF(target.topLeft() / grid.ratio, target.size() / grid.ratio), sharp_,
                           QRectF(sharp_.rect()));
+        paintFocusMark(painter);
         return;
     }
     painter.drawImage(QPoint(0, 0), picture_);
+    paintFocusMark(painter);
+}
+
+void ImageControl::paintFocusMark(QPainter& painter) const {
+    if (!focusMarked_ || !hasFocus()) {
+        return;
+    }
+    // A dotted frame inside the control, black over white, so it shows on any picture.
+    const QRect frame = rect().adjusted(3, 3, -4, -4);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) { click_.press(event); }
@@ -133,6 +215,19 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
     if (click_.release(event, *this)) {
         emit clicked();
     }
+}
+
+void ImageControl::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    // A held key repeats: only its first press is a click.
+    if (pressable_ && press && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace kelvane::platform

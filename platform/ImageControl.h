@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+class QPainter;
+
 namespace kelvane::platform {
 
 // A fixed-size control that shows one picture and reports clicks.
@@ -44,6 +46,17 @@ public:
     // The sharp companion at the last known device grid; null at ratio 1 and after canvas().
     const QImage& sharpPicture() const { return sharp_; }
 
+    // Keyboard and screen-reader side of a control that is played like a button: it can hold
+    // the keyboard focus (given by the program; neither Tab nor a click moves it here), Space
+    // and Return click it, and assistive technology sees a button it can press.
+    void setPressable(bool pressable);
+    bool isPressable() const { return pressable_; }
+    // While on, the control draws a focus mark when it has the keyboard focus.
+    void setFocusMarked(bool marked);
+    bool isFocusMarked() const { return focusMarked_; }
+    // A click from the keyboard or assistive technology: the same `clicked` as the mouse's.
+    void click();
+
 signals:
     void clicked();
 
@@ -51,6 +64,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Stroke {
@@ -64,6 +78,7 @@ private:
     DeviceGrid deviceGrid() const;
     // Renders the companion afresh from the strokes, or drops it where it cannot exist.
     void renderSharp(const DeviceGrid& grid);
+    void paintFocusMark(QPainter& painter) const;
 
     QImage picture_;
     // The picture is white with these drawings over it, in order, while `traced_` holds;
@@ -73,6 +88,8 @@ private:
     QImage sharp_;
     DeviceGrid sharpGrid_;
     ClickTracker click_;
+    bool pressable_ = false;
+    bool focusMarked_ = false;
 };
 
 } // namespace kelvane::platform

@@ -7,6 +7,9 @@
 #include "ui/Main.h"
 #include "ui/Win.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
 namespace kelvane::ui {
 
 TFGame* FGame = nullptr;
@@ -27,7 +30,22 @@ void strikeLine(const rules::Line& line) {
     }
 }
 
+// Keeps a cell's accessible name in step with its board value.
+void nameCell(rules::Square square) {
+    FGame->cell(square)->setAccessibleName(
+        cellAccessibleName(square, Board[square.row][square.col]));
+}
+
 } // namespace
+
+QString cellAccessibleName(rules::Square square, std::int32_t value) {
+    const auto cell = rules::cellName(square);
+    const QString content = value == rules::Empty ? QCoreApplication::translate("TFGame", "empty")
+                                                  : FMain->sidePieceName(value);
+    //: A grid cell for screen readers: the cell ("B2") and its content ("Crosses", "empty").
+    return QCoreApplication::translate("TFGame", "%1, %2")
+        .arg(QLatin1String(cell.data(), 2), content);
+}
 
 QString computerName() {
     //: Player 2's name in a one-player game; short, it sits under a 75-pixel picture.
@@ -74,6 +92,7 @@ void ComputerMove() {
     auto* control = FGame->findChild<platform::ImageControl*>(QLatin1String(name.data(), 2),
                                                               Qt::FindDirectChildrenOnly);
     control->setPicture(*FGame->Image2);
+    nameCell(choice.cell);
 
     if (CheckWin()) {
         FWin->Label1->setText(
@@ -105,9 +124,14 @@ TFGame::TFGame(QWidget* parent) : Form(parent) {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         auto* control = cells_[i];
         const Handler handler = handlers[i];
+        control->setPressable(true);
+        control->setAccessibleName(
+            cellAccessibleName({static_cast<int>(i / 3), static_cast<int>(i % 3)}, rules::Empty));
         connect(control, &platform::ImageControl::clicked, this,
                 [this, control, handler] { (this->*handler)(control); });
     }
+    announcer_ = new platform::Announcer(this);
+
     connect(Label5, &platform::LinkLabel::mouseEntered, this, [this] { Label5MouseEnter(Label5); });
     connect(Label5, &platform::LinkLabel::mouseLeft, this, [this] { Label5MouseLeave(Label5); });
     connect(Label5, &platform::LinkLabel::clicked, this, [this] { Label5Click(Label5); });
@@ -128,6 +152,12 @@ void TFGame::FormShow(QObject*) {
     }
 
     Board = {};
+    for (int i = 0; i < 9; ++i) {
+        nameCell({i / 3, i % 3});
+    }
+    // Every game starts with the keyboard focus on A1 and without the focus mark.
+    setKeyboardNavigation(false);
+    A1->setFocus(Qt::OtherFocusReason);
 
     rules::Random& random = rules::sharedRandom();
     random.reseed(rules::programClock());
@@ -137,9 +167,11 @@ void TFGame::FormShow(QObject*) {
     if (FirstPlayer == 1 && Label2->text() == computerName()) {
         ComputerMove();
     }
+    announceMoves(rules::Board{}, {0, 0});
 }
 
 void TFGame::cellClick(rules::Square square) {
+    const rules::Board before = Board;
     platform::ImageControl* control = cell(square);
     std::int32_t& value = Board[square.row][square.col];
     const QString player1 = Label1->text();
@@ -148,12 +180,14 @@ void TFGame::cellClick(rules::Square square) {
     if (Label3->text() == turnText(player1) && value == rules::Empty) {
         control->setPicture(*Image1);
         value = rules::Player1;
+        nameCell(square);
         Label3->setText(turnText(player2));
         FWin->Label1->setText(winnerText(player1));
     }
     if (Label3->text() == turnText(player2) && player2 != computerName() && value == rules::Empty) {
         control->setPicture(*Image2);
         value = rules::Player2;
+        nameCell(square);
         Label3->setText(turnText(player1));
         FWin->Label1->setText(winnerText(player2));
     }
@@ -162,6 +196,7 @@ void TFGame::cellClick(rules::Square square) {
             ComputerMove();
         }
     }
+    announceMoves(before, square);
     if (CheckWin()) {
         FWin->ShowModal();
     } else if (BoardFull()) {
@@ -171,6 +206,80 @@ void TFGame::cellClick(rules::Square square) {
         // The result window's designed caption, from its own layout's catalogue entry.
         FWin->setWindowTitle(QCoreApplication::translate("TFWin", "Congratulations"));
     }
+}
+
+void TFGame::announceMoves(const rules::Board& before, rules::Square played) {
+    QStringList sentences;
+    auto addMove = [&](rules::Square s) {
+        if (Board[s.row][s.col] != before[s.row][s.col]) {
+            sentences.append(cell(s)->accessibleName());
+        }
+    };
+    addMove(played);
+    for (int i = 0; i < 9; ++i) {
+        const rules::Square s{i / 3, i % 3};
+        if (s != played) {
+            addMove(s);
+        }
+    }
+    // Once the game is over the result window speaks; the turn line no longer matters.
+    if (!rules::hasCompleteLine(Board) && !rules::isFull(Board)) {
+        sentences.append(Label3->text());
+    }
+    QString message = sentences.value(0);
+    for (qsizetype i = 1; i < sentences.size(); ++i) {
+        //: Two sentences read out one after the other by a screen reader.
+        message = QCoreApplication::translate("TFGame", "%1. %2").arg(message, sentences[i]);
+    }
+    announcer_->announce(message);
+}
+
+void TFGame::setKeyboardNavigation(bool on) {
+    keyboardNavigation_ = on;
+    for (auto* control : cells_) {
+        control->setFocusMarked(on);
+    }
+}
+
+void TFGame::moveFocus(int rows, int columns) {
+    setKeyboardNavigation(true);
+    const auto focused = std::find(cells_.begin(), cells_.end(), focusWidget());
+    const int at = focused == cells_.end() ? 0 : static_cast<int>(focused - cells_.begin());
+    // The grid's edges stop the focus: it does not wrap around.
+    const rules::Square to{std::clamp(at / 3 + rows, 0, 2), std::clamp(at % 3 + columns, 0, 2)};
+    cell(to)->setFocus(Qt::OtherFocusReason);
+}
+
+void TFGame::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        if (!event->isAutoRepeat()) {
+            // The keypad's layout: 7 8 9 play row A, 4 5 6 row B, 1 2 3 row C.
+            const int digit = key - Qt::Key_1;
+            cell({2 - digit / 3, digit % 3})->click();
+        }
+        return;
+    }
+    if (plain) {
+        switch (key) {
+        case Qt::Key_Left:
+            moveFocus(0, -1);
+            return;
+        case Qt::Key_Right:
+            moveFocus(0, 1);
+            return;
+        case Qt::Key_Up:
+            moveFocus(-1, 0);
+            return;
+        case Qt::Key_Down:
+            moveFocus(1, 0);
+            return;
+        default:
+            break;
+        }
+    }
+    Form::keyPressEvent(event);
 }
 
 void TFGame::A1Click(QObject*) { cellClick({0, 0}); }

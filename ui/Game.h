@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Announcer.h"
 #include "platform/Form.h"
 #include "rules/Board.h"
 #include "ui_Game.h"
@@ -33,11 +34,27 @@ public:
     void Label5MouseLeave(QObject* Sender);
     void Label5Click(QObject* Sender);
 
+    // Whether the player has moved the keyboard focus with the arrow keys in this game; only
+    // then does the focused cell show a focus mark.
+    bool keyboardNavigation() const { return keyboardNavigation_; }
+    // Tells screen readers the moves between `before` and `Board`, `played` first, then whose
+    // turn it is while the game goes on.
+    void announceMoves(const rules::Board& before, rules::Square played);
+    platform::Announcer* announcer() const { return announcer_; }
+
+protected:
+    // Number keys click the cells in the keypad's layout; arrows move the keyboard focus.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // What every cell's click does; the nine handlers differ only in the square.
     void cellClick(rules::Square square);
+    void moveFocus(int rows, int columns);
+    void setKeyboardNavigation(bool on);
 
     std::array<platform::ImageControl*, 9> cells_{};
+    platform::Announcer* announcer_ = nullptr;
+    bool keyboardNavigation_ = false;
 };
 
 extern TFGame* FGame;
@@ -58,6 +75,10 @@ void ComputerMove();
 // Player 2's name in a one-player game, in the player's language; it is what makes a game a
 // one-player game, so every comparison of names goes through it.
 QString computerName();
+
+// What a screen reader says of a cell: its name and what stands on it, "B2, Crosses" or
+// "A1, empty", the piece named as the current style and piece choice name it.
+QString cellAccessibleName(rules::Square square, std::int32_t value);
 
 // The turn line naming the side to move, and the announcement of a side's win: each one
 // translated pattern with the name put in literally.

@@ -62,6 +62,14 @@ TFMain::TFMain(QWidget* parent) : Form(parent) {
     connect(Ep1Name, &QLineEdit::textChanged, this, [this] { Ep1NameChange(Ep1Name); });
     connect(Ep2Name, &QLineEdit::textChanged, this, [this] { Ep2NameChange(Ep2Name); });
     connect(BStart, &QPushButton::clicked, this, [this] { BStartClick(BStart); });
+    labelPieceLists();
+}
+
+void TFMain::labelPieceLists() {
+    // Screen readers name each active piece list after its player: the name under the preview.
+    const bool onePlayer = Radio1Player->isChecked();
+    Label5->setBuddy(onePlayer ? ComboPimg : ComboP1img);
+    Label6->setBuddy(onePlayer ? nullptr : ComboP2img);
 }
 
 int TFMain::style() const { return ComboStyle->currentIndex(); }
@@ -74,6 +82,21 @@ void TFMain::whitenPreviews() {
 void TFMain::drawPreviews(int player1Picture, int player2Picture) {
     Image1->draw(ImageList1, player1Picture);
     Image2->draw(ImageList1, player2Picture);
+    namePreviews();
+}
+
+QString TFMain::sidePieceName(std::int32_t side) const {
+    // The active mode's list holds Player 1's piece; the other side plays the other one.
+    const QComboBox* player1 = Radio1Player->isChecked() ? ComboPimg : ComboP1img;
+    const int chosen = player1->currentIndex();
+    return player1->itemText(side == rules::Player1 ? chosen : 1 - chosen);
+}
+
+void TFMain::namePreviews() {
+    //: A piece picture for screen readers: the player's name and the piece, "Ann: Naughts".
+    const QString pattern = QCoreApplication::translate("TFMain", "%1: %2");
+    Image1->setAccessibleName(pattern.arg(Label5->text(), sidePieceName(rules::Player1)));
+    Image2->setAccessibleName(pattern.arg(Label6->text(), sidePieceName(rules::Player2)));
 }
 
 void TFMain::Radio1PlayerClick(QObject*) {
@@ -86,6 +109,7 @@ void TFMain::Radio1PlayerClick(QObject*) {
         ComboP2img->setEnabled(false);
         Label6->setText(computerName());
         Label5->setText(EpName->text());
+        labelPieceLists();
     }
     ComboPimgChange(ComboPimg);
 }
@@ -100,6 +124,7 @@ void TFMain::Radio2PlayerClick(QObject*) {
         ComboP2img->setEnabled(true);
         Label6->setText(Ep2Name->text());
         Label5->setText(Ep1Name->text());
+        labelPieceLists();
     }
     ComboP1imgChange(ComboP1img);
 }
@@ -159,11 +184,20 @@ void TFMain::ComboP2imgChange(QObject*) {
     }
 }
 
-void TFMain::EpNameChange(QObject*) { Label5->setText(EpName->text()); }
+void TFMain::EpNameChange(QObject*) {
+    Label5->setText(EpName->text());
+    namePreviews();
+}
 
-void TFMain::Ep1NameChange(QObject*) { Label5->setText(Ep1Name->text()); }
+void TFMain::Ep1NameChange(QObject*) {
+    Label5->setText(Ep1Name->text());
+    namePreviews();
+}
 
-void TFMain::Ep2NameChange(QObject*) { Label6->setText(Ep2Name->text()); }
+void TFMain::Ep2NameChange(QObject*) {
+    Label6->setText(Ep2Name->text());
+    namePreviews();
+}
 
 bool TFMain::namesPlayable() {
     // The game window tells the sides apart by name alone, and the computer's name as Player 2's
@@ -212,6 +246,8 @@ void TFMain::BStartClick(QObject*) {
     FGame->Label2->setText(Label6->text());
     FGame->Image1->setPicture(*Image1);
     FGame->Image2->setPicture(*Image2);
+    FGame->Image1->setAccessibleName(Image1->accessibleName());
+    FGame->Image2->setAccessibleName(Image2->accessibleName());
     FMain->Hide();
     FGame->Show();
 }

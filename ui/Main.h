@@ -4,6 +4,8 @@
 #include "platform/Form.h"
 #include "ui_Main.h"
 
+#include <cstdint>
+
 namespace kelvane::ui {
 
 // The setup window and main window: mode, names, picture style, pieces, "Start Game".
@@ -28,7 +30,14 @@ public:
     void ComboPimgChange(QObject* Sender);
     void BStartClick(QObject* Sender);
 
+    // The name of the piece a side plays (+1 Player 1, -1 Player 2 or the computer), as the
+    // active mode's piece list names it.
+    QString sidePieceName(std::int32_t side) const;
+
 private:
+    // Names the previews after their player and piece ("Ann: Naughts") for screen readers.
+    void namePreviews();
+    void labelPieceLists();
     void whitenPreviews();
     void drawPreviews(int player1Picture, int player2Picture);
     int style() const;

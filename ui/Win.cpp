@@ -16,6 +16,8 @@ TFWin::TFWin(QWidget* parent) : ModalForm(parent) {
     platform::applyWindowDesign(*this, ScreenPosition);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    // The keyboard starts on "Play Again": Return plays again, Tab reaches "Quit".
+    Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TFWin::Button1Click(QObject*) {
