@@ -65,6 +65,20 @@
         <source>Game Draw</source>
         <translation>Unentschieden</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A grid cell for screen readers: the cell (&quot;B2&quot;) and its content (&quot;Crosses&quot;, &quot;empty&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>Two sentences read out one after the other by a screen reader.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>TFMain</name>
@@ -256,6 +270,11 @@
     <message>
         <source>Dogs</source>
         <translation>Hunde</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A piece picture for screen readers: the player&apos;s name and the piece, &quot;Ann: Naughts&quot;.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
