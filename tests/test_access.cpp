@@ -311,6 +311,8 @@ TEST_F(AccessTest, TabReachesQuitOnTheResultWindow) {
     EXPECT_TRUE(quit);
     EXPECT_FALSE(game().isVisible());
     EXPECT_FALSE(setup().isVisible()) << "Quit closed the setup window";
+    // The program's end is a queued request: drop it, or it would end a later test's loops.
+    QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
 }
 
 TEST_F(AccessTest, ArrowsMoveTheFocusWithoutWrappingAndSpacePlaysIt) {
@@ -343,6 +345,39 @@ TEST_F(AccessTest, ArrowsMoveTheFocusWithoutWrappingAndSpacePlaysIt) {
     startOnePlayer(0);
     EXPECT_FALSE(game().keyboardNavigation());
     EXPECT_EQ(QApplication::focusWidget(), game().A1);
+}
+
+TEST_F(AccessTest, AWholeOnePlayerGameWithArrowsAndSpace) {
+    startOnePlayer(0);
+    bool ended = false;
+    // Space or Return on the first free cell, found with the arrows, until the game ends.
+    for (int move = 0; move < 5 && !ended; ++move) {
+        int target = 0;
+        while (ui::Board[target / 3][target % 3] != rules::Empty) {
+            ++target;
+        }
+        for (int i = 0; i < 4; ++i) {
+            key(Qt::Key_Up);
+            key(Qt::Key_Left);
+        }
+        for (int r = 0; r < target / 3; ++r) {
+            key(Qt::Key_Down);
+        }
+        for (int c = 0; c < target % 3; ++c) {
+            key(Qt::Key_Right);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), game().cell({target / 3, target % 3}));
+        whenResultShows([&] {
+            ended = true;
+            QTest::keyClick(result().Button1, Qt::Key_Return);
+        });
+        key(move % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+        if (!ended) {
+            EXPECT_EQ(ui::Board[target / 3][target % 3], rules::Player1);
+        }
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(setup().isVisible());
 }
 
 TEST_F(AccessTest, FocusMarkShowsOnlyAfterAnArrowAndMousePlayStaysPixelExact) {
