@@ -177,6 +177,18 @@ TEST_F(AccessTest, SetupFieldsAreTiedToTheirCaptionsAndPreviewsToPlayerAndPiece)
         return labels.isEmpty() ? QString() : labels[0].first->text(QAccessible::Name);
     };
     EXPECT_EQ(labelOf(setup().ComboPimg), "Player 1");
+    // A list's choice is also its description, for readers that speak the caption instead.
+    auto described = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(described(setup().ComboStyle), "Naughts & Crosses");
+    setup().ComboStyle->setCurrentIndex(10);
+    emit setup().ComboStyle->activated(10);
+    EXPECT_EQ(described(setup().ComboStyle), "Cat & Mouse");
+    EXPECT_EQ(described(setup().ComboPimg), "Cat");
+    EXPECT_EQ(described(setup().ComboP2img), "Mouse");
+    setup().ComboStyle->setCurrentIndex(0);
+    emit setup().ComboStyle->activated(0);
     EXPECT_EQ(accessibleName(setup().Image1), "Player 1: Naughts");
     EXPECT_EQ(accessibleName(setup().Image2), "Computer: Crosses");
     setup().EpName->setText("Ann");

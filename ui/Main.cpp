@@ -63,6 +63,12 @@ TFMain::TFMain(QWidget* parent) : Form(parent) {
     connect(Ep2Name, &QLineEdit::textChanged, this, [this] { Ep2NameChange(Ep2Name); });
     connect(BStart, &QPushButton::clicked, this, [this] { BStartClick(BStart); });
     labelPieceLists();
+    // Screen readers that read a list's caption instead of its name miss the choice: repeat it
+    // as the list's description.
+    for (QComboBox* list : {ComboStyle, ComboPimg, ComboP1img, ComboP2img}) {
+        list->setAccessibleDescription(list->currentText());
+        connect(list, &QComboBox::currentTextChanged, list, &QWidget::setAccessibleDescription);
+    }
 }
 
 void TFMain::labelPieceLists() {
