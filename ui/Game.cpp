@@ -32,8 +32,12 @@ void strikeLine(const rules::Line& line) {
 
 // Keeps a cell's accessible name in step with its board value.
 void nameCell(rules::Square square) {
-    FGame->cell(square)->setAccessibleName(
-        cellAccessibleName(square, Board[square.row][square.col]));
+    platform::ImageControl* control = FGame->cell(square);
+    const QString name = cellAccessibleName(square, Board[square.row][square.col]);
+    // Qt reports every setting as a change; a screen reader needs only real ones.
+    if (control->accessibleName() != name) {
+        control->setAccessibleName(name);
+    }
 }
 
 } // namespace
