@@ -2,6 +2,7 @@
 
 #include "art/ImageList.h"
 #include "kelvane/Config.h"
+#include "platform/Form.h"
 #include "ui/Game.h"
 #include "ui/Main.h"
 #include "ui/Win.h"
@@ -81,9 +82,15 @@ QString installLanguage() {
 }
 
 void createForms() {
+    // An edit box lays out its text once in the application's font before it takes its
+    // window's. Building the windows with the dialog font as the application's spares loading
+    // a second font at start-up; message boxes and menus then get the desktop's font back.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(platform::dialogFont());
     ui::FMain = new ui::TFMain;
     ui::FGame = new ui::TFGame;
     ui::FWin = new ui::TFWin;
+    QApplication::setFont(desktopFont);
 }
 
 void destroyForms() {

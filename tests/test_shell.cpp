@@ -99,6 +99,21 @@ TEST_F(ShellTest, EveryControlUsesTheDialogFont) {
     }
 }
 
+TEST_F(ShellTest, BuildingTheWindowsLeavesTheDesktopFontToMessageBoxesAndMenus) {
+    // The windows are built with the dialog font as the application's; what the desktop set
+    // must come back for the windows that are not designed here.
+    app::destroyForms();
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPixelSize(17);
+    QApplication::setFont(desktop);
+    app::createForms();
+    EXPECT_EQ(QApplication::font(), desktop);
+    EXPECT_EQ(setup().EpName->font(), platform::dialogFont());
+    EXPECT_EQ(game().Label3->font(), platform::dialogFont());
+    QApplication::setFont(before);
+}
+
 TEST_F(ShellTest, ResultWindowHasOnlyACaptionBar) {
     const Qt::WindowFlags flags = result().windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
