@@ -35,17 +35,6 @@ protected:
                          [this](const QString& message) { announcements_.push_back(message); });
     }
 
-    void startTwoPlayer(int firstPlayer) {
-        click(setup().Radio2Player);
-        setup().Ep1Name->setText("Ann");
-        setup().Ep2Name->setText("Bob");
-        startGame(firstPlayer);
-    }
-    void startOnePlayer(int firstPlayer) {
-        setup().EpName->setText("Ann");
-        startGame(firstPlayer);
-    }
-
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr) << "no keyboard focus";

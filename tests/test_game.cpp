@@ -27,18 +27,6 @@ QImage whiteCell() {
 
 class GameTest : public FormsTest {
 protected:
-    // A two-player game between Ann and Bob, or a one-player game of Ann against the computer.
-    void startTwoPlayer(int firstPlayer) {
-        click(setup().Radio2Player);
-        setup().Ep1Name->setText("Ann");
-        setup().Ep2Name->setText("Bob");
-        startGame(firstPlayer);
-    }
-    void startOnePlayer(int firstPlayer) {
-        setup().EpName->setText("Ann");
-        startGame(firstPlayer);
-    }
-
     const QImage& piece1() const { return game().Image1->picture(); }
     const QImage& piece2() const { return game().Image2->picture(); }
 

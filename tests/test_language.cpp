@@ -238,13 +238,16 @@ TEST(LanguagePatterns, EnglishTextsAreTheDesignedOnesWithNamesAsTyped) {
 // ---------------------------------------------------------------------------------------------
 // The windows in each language
 
-// The three windows exactly as start-up builds them, the catalogue installed first.
-class LanguageTest : public FormsTest, public ::testing::WithParamInterface<std::string> {
+// The three windows exactly as start-up builds them, with the catalogue of the language named
+// by the parameter installed first (none for an empty name: the designed English).
+class CatalogueTest : public FormsTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
-        catalogue_ = app::loadCatalogue({QString::fromStdString(GetParam())});
-        ASSERT_NE(catalogue_, nullptr);
-        QCoreApplication::installTranslator(catalogue_.get());
+        if (!GetParam().empty()) {
+            catalogue_ = app::loadCatalogue({QString::fromStdString(GetParam())});
+            ASSERT_NE(catalogue_, nullptr);
+            QCoreApplication::installTranslator(catalogue_.get());
+        }
         FormsTest::SetUp();
     }
 
@@ -253,6 +256,11 @@ protected:
         QCoreApplication::removeTranslator(catalogue_.get());
     }
 
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+class LanguageTest : public CatalogueTest {
+protected:
     // The catalogue's text, checked to be there.
     QString translated(const char* context, const char* english) const {
         const QString text = catalogue_->translate(context, english);
@@ -274,8 +282,6 @@ protected:
             EXPECT_NE(shown, QString::fromUtf8(english));
         }
     }
-
-    std::unique_ptr<QTranslator> catalogue_;
 };
 
 TEST_P(LanguageTest, EveryTextOfTheThreeWindowsIsTranslated) {
@@ -488,27 +494,11 @@ INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(catalogue
 // ---------------------------------------------------------------------------------------------
 // Every text fits its control, in English as designed and in every language
 
-class FitTest : public FormsTest, public ::testing::WithParamInterface<std::string> {
+class FitTest : public CatalogueTest {
 protected:
-    void SetUp() override {
-        if (!GetParam().empty()) {
-            catalogue_ = app::loadCatalogue({QString::fromStdString(GetParam())});
-            ASSERT_NE(catalogue_, nullptr);
-            QCoreApplication::installTranslator(catalogue_.get());
-        }
-        FormsTest::SetUp();
-    }
-
-    void TearDown() override {
-        FormsTest::TearDown();
-        QCoreApplication::removeTranslator(catalogue_.get());
-    }
-
     static int width(const QString& text) {
         return QFontMetrics(platform::dialogFont()).horizontalAdvance(text);
     }
-
-    std::unique_ptr<QTranslator> catalogue_;
 };
 
 TEST_P(FitTest, LabelsSizedToTheirTextStopBeforeTheNextControl) {

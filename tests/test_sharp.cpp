@@ -105,7 +105,7 @@ protected:
         return windowShot.copy(devicePixels(control, ratio));
     }
 
-    void startTwoPlayer(int style) {
+    void startTwoPlayerInStyle(int style) {
         setup().ComboStyle->setCurrentIndex(style);
         setup().ComboStyleChange(setup().ComboStyle);
         click(setup().Radio2Player);
@@ -149,7 +149,7 @@ TEST_F(SharpTest, PreviewsShowTheDrawingsNotTheEnlargedPictures) {
 }
 
 TEST_F(SharpTest, StruckCellAndSidePanelShowTheDrawings) {
-    startTwoPlayer(10); // Cat & Mouse: fine whiskers show any enlargement
+    startTwoPlayerInStyle(10); // Cat & Mouse: fine whiskers show any enlargement
     playOut("XXXOO....");
     EXPECT_EQ(game().A1->picture(), drawnOver(pieceOnWhite(20), 24)) << "the picture stays exact";
 
@@ -198,7 +198,7 @@ TEST_F(SharpTest, StrikesOfALineJoinIntoOneBarAcrossTheGrid) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        startTwoPlayer(0); // black and white pieces: every red pixel is the bar's
+        startTwoPlayerInStyle(0); // black and white pieces: every red pixel is the bar's
         playOut(c.grid);
         const QImage window = shot(&game());
 
@@ -249,7 +249,7 @@ TEST_F(SharpTest, StrikesOfALineJoinIntoOneBarAcrossTheGrid) {
 }
 
 TEST_F(SharpTest, CompanionPaintedElsewhereIsRenderedAgainAlike) {
-    startTwoPlayer(10);
+    startTwoPlayerInStyle(10);
     playOut("XO.OX...X");
     const QImage before = shot(&game());
     // Painted on its own the cell sits at another place on the device grid.

@@ -97,4 +97,16 @@ void startGame(int firstPlayer) {
     click(ui::FMain->BStart);
 }
 
+void startTwoPlayer(int firstPlayer) {
+    click(ui::FMain->Radio2Player);
+    ui::FMain->Ep1Name->setText("Ann");
+    ui::FMain->Ep2Name->setText("Bob");
+    startGame(firstPlayer);
+}
+
+void startOnePlayer(int firstPlayer) {
+    ui::FMain->EpName->setText("Ann");
+    startGame(firstPlayer);
+}
+
 } // namespace kelvane::testing

@@ -53,5 +53,9 @@ QImage drawnOver(QImage base, int index);
 
 // Starts a game from the setup window with the given coin toss.
 void startGame(int firstPlayer);
+// A two-player game between Ann and Bob, or a one-player game of Ann against the computer,
+// with the given coin toss.
+void startTwoPlayer(int firstPlayer);
+void startOnePlayer(int firstPlayer);
 
 } // namespace kelvane::testing
