@@ -1,5 +1,6 @@
 #include "art/ImageList.h"
 
+#include "art/OnWhite.h"
 #include "art/PieceDrawings.h"
 
 #include <QBuffer>
@@ -44,18 +45,12 @@ void splitMasked(const QImage& argb, QImage& picture, QImage& mask) {
     }
 }
 
-// Keeps the pixels of a premultiplied rendering that it covers at least half, blended onto
-// white, and makes the others transparent, as the build-time bake does: pieces are always
-// shown on white.
+// Keeps a premultiplied rendering's pixels as the build-time bake does (keptOnWhite).
 void keepOnWhite(QImage& rendering) {
     for (int y = 0; y < rendering.height(); ++y) {
         auto* pixel = reinterpret_cast<QRgb*>(rendering.scanLine(y));
         for (int x = 0; x < rendering.width(); ++x) {
-            const int alpha = qAlpha(pixel[x]);
-            const int white = 255 - alpha;
-            pixel[x] = alpha < 128 ? qRgba(0, 0, 0, 0)
-                                   : qRgb(qRed(pixel[x]) + white, qGreen(pixel[x]) + white,
-                                          qBlue(pixel[x]) + white);
+            pixel[x] = keptOnWhite(pixel[x]);
         }
     }
 }

@@ -11,10 +11,11 @@ namespace kelvane::art {
 
 namespace {
 
-constexpr qsizetype bakedBytes() {
+// Where baked size number `index` starts in the resource: the sizes lie one after another.
+constexpr qsizetype bytesBefore(std::size_t index) {
     qsizetype bytes = 0;
-    for (const int size : ProgramIconSizes) {
-        bytes += qsizetype(size) * size * qsizetype(sizeof(QRgb));
+    for (std::size_t i = 0; i < index; ++i) {
+        bytes += qsizetype(ProgramIconSizes[i]) * ProgramIconSizes[i] * qsizetype(sizeof(QRgb));
     }
     return bytes;
 }
@@ -23,13 +24,10 @@ constexpr qsizetype bakedBytes() {
 QImage baked(std::size_t index) {
     static const QResource resource(QStringLiteral(":/kelvane/program-icon.raw"));
     if (resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() != bakedBytes()) {
+        resource.size() != bytesBefore(ProgramIconSizes.size())) {
         qFatal("The built-in program icon is damaged; rebuild the program.");
     }
-    const uchar* data = resource.data();
-    for (std::size_t i = 0; i < index; ++i) {
-        data += qsizetype(ProgramIconSizes[i]) * ProgramIconSizes[i] * qsizetype(sizeof(QRgb));
-    }
+    const uchar* data = resource.data() + bytesBefore(index);
     const int size = ProgramIconSizes[index];
     const QImage image(data, size, size, size * qsizetype(sizeof(QRgb)),
                        QImage::Format_ARGB32_Premultiplied);

@@ -38,10 +38,6 @@ QFont dialogFont() {
 }
 
 void applyWindowDesign(QWidget& window, QPoint screenPosition) {
-    // The designed font, or where the machine lacks it a free sans of the same pixel height
-    // that keeps the fixed layouts uncrowded. The game's windows have it from the start.
-    window.setFont(dialogFont());
-
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window.setPalette(palette);

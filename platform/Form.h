@@ -7,7 +7,8 @@
 namespace kelvane::platform {
 
 // Settings every designed window shares: its fixed place on the screen and fixed client size,
-// the button-face background, the dialog font, plain-text labels and labels sized to their text.
+// the button-face background, plain-text labels and labels sized to their text. (The dialog
+// font the windows have from their construction on, before their layout builds the controls.)
 void applyWindowDesign(QWidget& window, QPoint screenPosition);
 
 // The font the layouts are designed for, or a free sans of the same pixel height.

@@ -11,6 +11,7 @@
 // blended onto white, since pieces are always shown on white. Raw pixels, not PNG: the
 // game copies them at start-up instead of decoding.
 
+#include "art/OnWhite.h"
 #include "art/ProgramIcon.h"
 
 #include <QDir>
@@ -43,13 +44,7 @@ bool renderPiece(const QString& path, QImage& sheet, int index) {
         const auto* in = reinterpret_cast<const QRgb*>(piece.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(sheet.scanLine(index * Size + y));
         for (int x = 0; x < Size; ++x) {
-            const int alpha = qAlpha(in[x]);
-            if (alpha < 128) {
-                out[x] = qRgba(0, 0, 0, 0);
-                continue;
-            }
-            const int white = 255 - alpha;
-            out[x] = qRgb(qRed(in[x]) + white, qGreen(in[x]) + white, qBlue(in[x]) + white);
+            out[x] = kelvane::art::keptOnWhite(in[x]);
         }
     }
     return true;

@@ -13,10 +13,11 @@ namespace {
 
 const QPoint ScreenPosition{97, 65};
 
-void refill(QComboBox* list, const PictureStyle& style, int selected) {
+// The piece list of style `s`: its first piece, then its second.
+void refill(QComboBox* list, int s, int selected) {
     list->clear();
-    list->addItem(setupText(style.firstPiece));
-    list->addItem(setupText(style.secondPiece));
+    list->addItem(pieceName(2 * s));
+    list->addItem(pieceName(2 * s + 1));
     list->setCurrentIndex(selected);
 }
 
@@ -149,10 +150,9 @@ void TFMain::ComboStyleChange(QObject*) {
     if (s < 0 || s >= static_cast<int>(PictureStyles.size())) {
         return;
     }
-    const PictureStyle& entry = PictureStyles[static_cast<std::size_t>(s)];
-    refill(ComboPimg, entry, 0);
-    refill(ComboP1img, entry, 0);
-    refill(ComboP2img, entry, 1);
+    refill(ComboPimg, s, 0);
+    refill(ComboP1img, s, 0);
+    refill(ComboP2img, s, 1);
     drawPreviews(2 * s, 2 * s + 1);
 }
 
