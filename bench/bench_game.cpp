@@ -31,7 +31,7 @@ int playOneGame() {
     int clicks = 0;
     while (!over) {
         for (int i = 0; i < 9; ++i) {
-            if (ui::Board[i / 3][i % 3] == 0) {
+            if (ui::FGame->currentGame().board()[i / 3][i % 3] == 0) {
                 QTimer::singleShot(0, ui::FWin, [&over] {
                     if (ui::FWin->isVisible()) {
                         over = true;
@@ -80,11 +80,11 @@ void BM_ClickWithReply(benchmark::State& state) {
             ++clock;
             ui::FGame->Hide();
             ui::FGame->Show();
-        } while (ui::FirstPlayer != 0);
+        } while (ui::FGame->currentGame().firstPlayer() != 0);
         state.ResumeTiming();
         clickCell(ui::FGame->B2);
         QCoreApplication::processEvents(); // paints the cells the click changed
-        if (ui::Board == rules::Board{}) {
+        if (ui::FGame->currentGame().board() == rules::Board{}) {
             state.SkipWithError("the click placed no piece");
         }
     }

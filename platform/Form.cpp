@@ -20,6 +20,42 @@ constexpr auto FallbackFamily = "Liberation Sans";
 constexpr int DesignedPointSize = 8;
 constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
 
+// Input that the window system queued for a window before the program hid it still arrives
+// after the hide; a hidden window must not act on it. (A key replayed into the hidden game
+// window would play on a finished game.)
+bool isInputWhileHidden(const QWidget& window, const QEvent& event) {
+    if (window.isVisible()) {
+        return false;
+    }
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window system's input enters through the native window; installing twice is harmless.
+void watchNativeWindow(QWidget& window) {
+    if (QWindow* handle = window.windowHandle()) {
+        handle->installEventFilter(&window);
+    }
+}
+
 } // namespace
 
 QFont dialogFont() {
@@ -98,10 +134,9 @@ void Form::Close() {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The frame's close request reaches the native window first; see eventFilter().
-    if (!isMainForm() && windowHandle() != nullptr) {
-        windowHandle()->installEventFilter(this);
-    }
+    // The frame's close request and queued input reach the native window first; see
+    // eventFilter().
+    watchNativeWindow(*this);
     // Spontaneous show events come from the window system (a restore from minimised);
     // only a show() from the program is a new showing.
     if (!event->spontaneous()) {
@@ -119,11 +154,17 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && isInputWhileHidden(*this, *event)) {
+        return true;
+    }
     // A close accepted by the native window would destroy it: a secondary window closed with
     // its frame hides instead, as Close() does, and keeps its native window.
     if (event->type() == QEvent::Close && watched == windowHandle() && !isMainForm()) {
-        Hide();
-        emit closedByUser();
+        // A close request queued before the program hid the window has nothing left to do.
+        if (isVisible()) {
+            Hide();
+            emit closedByUser();
+        }
         event->accept();
         return true;
     }
@@ -151,6 +192,18 @@ int ModalForm::ShowModal() {
         }
     }
     return result;
+}
+
+void ModalForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    watchNativeWindow(*this);
+}
+
+bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && isInputWhileHidden(*this, *event)) {
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalForm::Close() {

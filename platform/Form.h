@@ -18,7 +18,8 @@ QFont dialogFont();
 void requestQuit();
 
 // A top-level window of the game. The first one created is the main window: closing it ends
-// the program. Closing any other hides it.
+// the program. Closing any other hides it. Like the result window, a hidden one ignores the
+// input that still reaches it.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -60,7 +61,9 @@ public:
     void reject() override; // Escape
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Return and Enter press the focused button; no button is drawn as the default one.
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -107,12 +107,12 @@ TEST_F(AccessTest, CellNamesFollowTheComputersMovesAndNewGamesEmptyThem) {
         const Square s{i / 3, i % 3};
         const QString expected =
             QString(CellNames[i]) +
-            (ui::Board[s.row][s.col] == rules::Player2 ? ", Naughts" : ", empty");
+            (gameBoard()[s.row][s.col] == rules::Player2 ? ", Naughts" : ", empty");
         EXPECT_EQ(accessibleName(game().cell(s)), expected);
     }
     // The player's move and the computer's reply within the same click.
     for (int i = 0; i < 9; ++i) {
-        if (ui::Board[i / 3][i % 3] == rules::Empty) {
+        if (gameBoard()[i / 3][i % 3] == rules::Empty) {
             clickCell(CellNames[i]);
             EXPECT_EQ(accessibleName(game().cell({i / 3, i % 3})),
                       QString(CellNames[i]) + ", Crosses");
@@ -122,7 +122,7 @@ TEST_F(AccessTest, CellNamesFollowTheComputersMovesAndNewGamesEmptyThem) {
     int computer = 0;
     for (int i = 0; i < 9; ++i) {
         const Square s{i / 3, i % 3};
-        const auto value = ui::Board[s.row][s.col];
+        const auto value = gameBoard()[s.row][s.col];
         const QString piece = value == rules::Player1   ? "Crosses"
                               : value == rules::Player2 ? "Naughts"
                                                         : "empty";
@@ -259,12 +259,12 @@ TEST_F(AccessTest, NumberKeysPlayTheCellsInTheKeypadsLayout) {
                                  std::begin(CellNames));
             rules::Board expected{};
             expected[i / 3][i % 3] = rules::Player1;
-            EXPECT_EQ(ui::Board, expected);
+            EXPECT_EQ(gameBoard(), expected);
             EXPECT_EQ(cellNamed(name)->picture(), game().Image1->picture());
             EXPECT_EQ(game().Label3->text(), "Bob's turn");
             // The same key again is a click on a taken cell: nothing changes.
             key(k, pad);
-            EXPECT_EQ(ui::Board, expected);
+            EXPECT_EQ(gameBoard(), expected);
             EXPECT_EQ(game().Label3->text(), "Bob's turn");
             game().Hide();
             setup().Show();
@@ -334,10 +334,10 @@ TEST_F(AccessTest, ArrowsMoveTheFocusWithoutWrappingAndSpacePlaysIt) {
         EXPECT_TRUE(game().keyboardNavigation());
     }
     key(Qt::Key_Space);
-    EXPECT_EQ(ui::Board[1][1], rules::Player1);
+    EXPECT_EQ(gameBoard()[1][1], rules::Player1);
     EXPECT_EQ(game().B2->picture(), game().Image1->picture());
     EXPECT_EQ(game().Label3->text(), "Ann's turn") << "the computer replied";
-    EXPECT_EQ(std::count_if(&ui::Board[0][0], &ui::Board[0][0] + 9,
+    EXPECT_EQ(std::count_if(&gameBoard()[0][0], &gameBoard()[0][0] + 9,
                             [](std::int32_t v) { return v == rules::Player2; }),
               1);
     // A new game leaves keyboard navigation and starts on A1 again.
@@ -354,7 +354,7 @@ TEST_F(AccessTest, AWholeOnePlayerGameWithArrowsAndSpace) {
     // Space or Return on the first free cell, found with the arrows, until the game ends.
     for (int move = 0; move < 5 && !ended; ++move) {
         int target = 0;
-        while (ui::Board[target / 3][target % 3] != rules::Empty) {
+        while (gameBoard()[target / 3][target % 3] != rules::Empty) {
             ++target;
         }
         for (int i = 0; i < 4; ++i) {
@@ -374,7 +374,7 @@ TEST_F(AccessTest, AWholeOnePlayerGameWithArrowsAndSpace) {
         });
         key(move % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
         if (!ended) {
-            EXPECT_EQ(ui::Board[target / 3][target % 3], rules::Player1);
+            EXPECT_EQ(gameBoard()[target / 3][target % 3], rules::Player1);
         }
     }
     EXPECT_TRUE(ended);

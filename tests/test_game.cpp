@@ -32,24 +32,25 @@ protected:
 
     // Lays pieces on the grid as the moves would: "X" Player 1, "O" Player 2, "." empty,
     // row by row.
-    void layOut(const char* grid) {
+    void layOut(const char* grid, std::int32_t toMove = rules::Player1) {
+        rules::Board board{};
         for (int i = 0; i < 9; ++i) {
             const Square s = squareOf(i);
             auto* cell = game().cell(s);
             switch (grid[i]) {
             case 'X':
-                ui::Board[s.row][s.col] = rules::Player1;
+                board[s.row][s.col] = rules::Player1;
                 cell->setPicture(piece1());
                 break;
             case 'O':
-                ui::Board[s.row][s.col] = rules::Player2;
+                board[s.row][s.col] = rules::Player2;
                 cell->setPicture(piece2());
                 break;
             default:
-                ui::Board[s.row][s.col] = rules::Empty;
                 cell->setPicture(whiteCell());
             }
         }
+        resumeFrom(board, toMove);
     }
 
     QImage cellPicture(const char* name) const {
@@ -100,8 +101,8 @@ TEST_F(GameTest, EndTestsJudgeTheBoardAndStrikeOnlyCompleteLines) {
         layOut(c.grid);
         const QImage side1 = piece1();
         const QImage side2 = piece2();
-        EXPECT_EQ(ui::BoardFull(), c.full);
-        EXPECT_EQ(ui::CheckWin(), c.won);
+        EXPECT_EQ(game().BoardFull(), c.full);
+        EXPECT_EQ(game().CheckWin(), c.won);
         for (int i = 0; i < 9; ++i) {
             const std::vector<int>& strikes = c.strikes[i];
             QImage expected = expectedCell(c.grid[i], {});
@@ -112,7 +113,7 @@ TEST_F(GameTest, EndTestsJudgeTheBoardAndStrikeOnlyCompleteLines) {
         }
         // A second call changes nothing, and the side panel never carries a strike.
         const auto once = gridPictures();
-        EXPECT_EQ(ui::CheckWin(), c.won);
+        EXPECT_EQ(game().CheckWin(), c.won);
         EXPECT_EQ(gridPictures(), once);
         EXPECT_EQ(piece1(), side1);
         EXPECT_EQ(piece2(), side2);
@@ -126,7 +127,7 @@ TEST_F(GameTest, StrikeMakesAnOddCellPictureA75By75BitmapFirst) {
     QImage small(40, 40, QImage::Format_RGB32);
     small.fill(qRgb(0, 0, 255));
     game().A2->setPicture(small);
-    ASSERT_TRUE(ui::CheckWin());
+    ASSERT_TRUE(game().CheckWin());
     EXPECT_EQ(cellPicture("A1"), drawnOver(whiteCell(), 24));
     QImage grown = whiteCell();
     for (int y = 0; y < 40; ++y) {
@@ -144,8 +145,8 @@ TEST_F(GameTest, AtScaleOneCellsShowTheirPicturesWithNoSharpCompanion) {
     for (const char* name : {"A1", "A2", "A3", "B1", "C1"}) {
         game().findChild<platform::ImageControl*>(name)->setPicture(*game().Image1);
     }
-    ui::Board = {{{1, 1, 1}, {1, 0, 0}, {1, 0, 0}}};
-    ASSERT_TRUE(ui::CheckWin());
+    resumeFrom({{{1, 1, 1}, {1, 0, 0}, {1, 0, 0}}});
+    ASSERT_TRUE(game().CheckWin());
 
     const QImage shown = game().grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (const QWidget* window :
@@ -167,15 +168,15 @@ TEST_F(GameTest, EveryShowingStartsANewGameOnAWhiteGrid) {
     for (int toss : {0, 1}) {
         SCOPED_TRACE(toss);
         startTwoPlayer(toss);
-        EXPECT_EQ(ui::FirstPlayer, toss);
+        EXPECT_EQ(firstPlayer(), toss);
         EXPECT_EQ(game().Label3->text(), toss == 0 ? "Ann's turn" : "Bob's turn");
-        EXPECT_EQ(ui::Board, rules::Board{});
+        EXPECT_EQ(gameBoard(), rules::Board{});
         for (const char* name : CellNames) {
             EXPECT_EQ(cellPicture(name), whiteCell()) << name;
         }
         // Leave pieces and a strike behind, then come back through the setup window.
         layOut("XXXOO....");
-        ui::CheckWin();
+        game().CheckWin();
         game().Hide();
         setup().Show();
     }
@@ -186,11 +187,11 @@ TEST_F(GameTest, ComputerOpensWhenItWinsTheToss) {
     int computerPieces = 0;
     for (int i = 0; i < 9; ++i) {
         const Square s = squareOf(i);
-        if (ui::Board[s.row][s.col] == rules::Player2) {
+        if (gameBoard()[s.row][s.col] == rules::Player2) {
             ++computerPieces;
             EXPECT_EQ(cellPicture(CellNames[i]), piece2());
         } else {
-            EXPECT_EQ(ui::Board[s.row][s.col], rules::Empty);
+            EXPECT_EQ(gameBoard()[s.row][s.col], rules::Empty);
             EXPECT_EQ(cellPicture(CellNames[i]), whiteCell());
         }
     }
@@ -205,7 +206,7 @@ TEST_F(GameTest, OnlyExactlyComputerMakesAOnePlayerGame) {
         setup().Ep1Name->setText("Ann");
         setup().Ep2Name->setText(name);
         startGame(1);
-        EXPECT_EQ(ui::Board, rules::Board{});
+        EXPECT_EQ(gameBoard(), rules::Board{});
         EXPECT_EQ(game().Label3->text(), QString(name) + "'s turn");
         game().Hide();
         setup().Show();
@@ -226,13 +227,13 @@ TEST_F(GameTest, LinkLabelIsRedUnderThePointerAndOpensOnlyWebAddresses) {
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QCoreApplication::sendEvent(link, &enter);
     EXPECT_EQ(link->fontColor(), QColor(255, 0, 0));
-    const auto boardBefore = ui::Board;
+    const auto boardBefore = gameBoard();
     const QString turnBefore = game().Label3->text();
     click(link);
     EXPECT_EQ(link->fontColor(), QColor(255, 0, 0)) << "a click leaves the colour alone";
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl(KELVANE_WEB_ADDRESS));
-    EXPECT_EQ(ui::Board, boardBefore);
+    EXPECT_EQ(gameBoard(), boardBefore);
     EXPECT_EQ(game().Label3->text(), turnBefore);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(link, &leave);
@@ -279,7 +280,7 @@ protected:
             ending.announcement = result().Label1->text();
             ending.caption = result().windowTitle();
             ending.turnLine = game().Label3->text();
-            ending.board = ui::Board;
+            ending.board = gameBoard();
             ending.grid = gridPictures();
             click(result().Button1);
         });
@@ -298,10 +299,10 @@ protected:
         }
         rules::programClock() = [clock] { return clock; };
         click(setup().BStart);
-        EXPECT_EQ(ui::FirstPlayer, toss);
+        EXPECT_EQ(firstPlayer(), toss);
         Ending ending;
         for (int move = 0; move < 9 && !ending.shown; ++move) {
-            const Square s = strategy(ui::Board);
+            const Square s = strategy(gameBoard());
             clickAndRecord(CellNames[s.row * 3 + s.col], ending);
         }
         EXPECT_TRUE(ending.shown);
@@ -377,13 +378,13 @@ TEST_F(WholeGameTest, ClickOnATakenCellChangesNothing) {
             startTwoPlayer(0);
         }
         clickCell("B2");
-        const auto board = ui::Board;
+        const auto board = gameBoard();
         const auto grid = gridPictures();
         const QString turn = game().Label3->text();
         const QString announcement = result().Label1->text();
         const Ending ending = play({"B2"});
         EXPECT_FALSE(ending.shown);
-        EXPECT_EQ(ui::Board, board);
+        EXPECT_EQ(gameBoard(), board);
         EXPECT_EQ(gridPictures(), grid);
         EXPECT_EQ(game().Label3->text(), turn);
         EXPECT_EQ(result().Label1->text(), announcement);
@@ -397,10 +398,10 @@ TEST_F(WholeGameTest, GridTakesNoClicksWhileTheResultWindowIsUp) {
     play({"A1", "B1", "A2", "B2"});
     bool checked = false;
     whenResultShows([&] {
-        const auto board = ui::Board;
+        const auto board = gameBoard();
         const QString turn = game().Label3->text();
         clickCell("C3");
-        EXPECT_EQ(ui::Board, board);
+        EXPECT_EQ(gameBoard(), board);
         EXPECT_EQ(game().Label3->text(), turn);
         EXPECT_EQ(cellPicture("C3"), whiteCell());
         checked = true;
@@ -415,9 +416,9 @@ TEST_F(WholeGameTest, PlayAgainStartsTheNextGameWhiteWithAFreshToss) {
     ASSERT_TRUE(play({"A1", "B1", "A2", "B2", "A3"}).shown);
     ASSERT_TRUE(setup().isVisible());
     startGame(1);
-    EXPECT_EQ(ui::FirstPlayer, 1);
+    EXPECT_EQ(firstPlayer(), 1);
     EXPECT_EQ(game().Label3->text(), "Bob's turn");
-    EXPECT_EQ(ui::Board, rules::Board{});
+    EXPECT_EQ(gameBoard(), rules::Board{});
     for (const char* name : CellNames) {
         EXPECT_EQ(cellPicture(name), whiteCell()) << name;
     }
@@ -555,7 +556,6 @@ TEST_F(WholeGameTest, ComputerWinsBeforeBlockingInsideTheClick) {
     startOnePlayer(0);
     // Computer on C2 and C3, Ann on A1 and A3; Ann plays B1 and the computer takes C1.
     layOut("X.X....OO");
-    game().Label3->setText("Ann's turn");
     const Ending ending = play({"B1"});
     ASSERT_TRUE(ending.shown);
     EXPECT_EQ(ending.announcement, "Unlucky, the computer beat you this time");

@@ -357,7 +357,7 @@ TEST_P(LanguageTest, OnePlayerGameAgainstTheTranslatedComputer) {
     EXPECT_EQ(game().Label2->text(), computer);
     auto pieces = [](std::int32_t side) {
         int n = 0;
-        for (const auto& row : ui::Board) {
+        for (const auto& row : gameBoard()) {
             n += static_cast<int>(std::count(row.begin(), row.end(), side));
         }
         return n;
@@ -379,7 +379,7 @@ TEST_P(LanguageTest, OnePlayerGameAgainstTheTranslatedComputer) {
             click(result().Button1);
         });
         for (int i = 0; i < 9; ++i) {
-            if (ui::Board[i / 3][i % 3] == rules::Empty) {
+            if (gameBoard()[i / 3][i % 3] == rules::Empty) {
                 ASSERT_NO_FATAL_FAILURE(click(game().cell({i / 3, i % 3})));
                 break;
             }
@@ -485,7 +485,7 @@ TEST_P(LanguageTest, NameGuardSpeaksTheLanguageAndKnowsTheTranslatedComputer) {
     startGame(1);
     ASSERT_TRUE(game().isVisible());
     EXPECT_EQ(game().Label2->text(), translated("TFMain", "Player 2"));
-    EXPECT_EQ(ui::Board, rules::Board{}) << "a two-player game: nobody moved";
+    EXPECT_EQ(gameBoard(), rules::Board{}) << "a two-player game: nobody moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(catalogueLanguages()),

@@ -156,7 +156,7 @@ void playToTheEndAndPlayAgain() {
     answer.start();
     for (int k = 0; k < 9 && !answered; ++k) {
         const rules::Square square{k / 3, k % 3};
-        if (ui::Board[square.row][square.col] == rules::Empty) {
+        if (gameBoard()[square.row][square.col] == rules::Empty) {
             click(game().cell(square));
         }
     }
@@ -168,7 +168,7 @@ void playToTheEndAndPlayAgain() {
 
 int piecesOnBoard(std::int32_t side) {
     int n = 0;
-    for (const auto& row : ui::Board) {
+    for (const auto& row : gameBoard()) {
         for (const std::int32_t value : row) {
             n += value == side ? 1 : 0;
         }

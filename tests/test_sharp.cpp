@@ -115,15 +115,17 @@ protected:
     // Lays pieces on the grid as the moves do, "X" Player 1, "O" Player 2, row by row, and
     // judges the board.
     void playOut(const char* grid) {
+        rules::Board board{};
         for (int i = 0; i < 9; ++i) {
             const rules::Square square{i / 3, i % 3};
             if (grid[i] == 'X' || grid[i] == 'O') {
                 const bool first = grid[i] == 'X';
-                ui::Board[square.row][square.col] = first ? rules::Player1 : rules::Player2;
+                board[square.row][square.col] = first ? rules::Player1 : rules::Player2;
                 game().cell(square)->setPicture(first ? *game().Image1 : *game().Image2);
             }
         }
-        ASSERT_TRUE(ui::CheckWin());
+        resumeFrom(board);
+        ASSERT_TRUE(game().CheckWin());
     }
 
     qreal ratio = 1;

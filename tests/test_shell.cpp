@@ -162,11 +162,14 @@ TEST_F(ShellTest, HidingKeepsWhatAWindowHolds) {
 
 // Shows the result window the way a finished game does: from inside a handler, which then
 // goes on with its remaining steps once the modal showing has ended.
+// Ends the game on the game window with Player 1's winning click, which shows the result
+// window; `answer` runs while it is up.
 struct FinishedGame {
     bool resumed = false;
     void run(std::function<void()> answer) {
         auto ran = whenResultShows(std::move(answer));
-        ui::FWin->ShowModal();
+        resumeFrom({{{1, 1, 0}, {-1, -1, 0}, {0, 0, 0}}}, rules::Player1);
+        clickCell("A3");
         resumed = true;
         EXPECT_TRUE(*ran) << "the result window was answered while up";
     }

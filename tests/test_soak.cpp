@@ -50,7 +50,7 @@ protected:
             const int first = (g * 5 + move * 7) % 9;
             for (int k = 0; k < 9; ++k) {
                 const int i = (first + k) % 9;
-                if (ui::Board[i / 3][i % 3] == rules::Empty) {
+                if (gameBoard()[i / 3][i % 3] == rules::Empty) {
                     auto answered = whenResultShows([] { click(ui::FWin->Button1); });
                     click(game().cell({i / 3, i % 3}));
                     ended = *answered;

@@ -103,8 +103,6 @@ private:
             expect(!window->isVisible(), "a window is still visible after the program ended");
         }
         app::destroyForms();
-        ui::Board = {};
-        ui::FirstPlayer = 0;
         app::createForms();
         ui::FMain->Show();
         watchGameStarts();
@@ -430,7 +428,7 @@ private:
         white.fill(Qt::white);
         for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
-                const std::int32_t value = ui::Board[row][col];
+                const std::int32_t value = gameBoard()[row][col];
                 if (!expect(value == rules::Empty || value == rules::Player1 ||
                                 value == rules::Player2,
                             "the board holds a value other than -1, 0 and +1")) {
@@ -445,7 +443,7 @@ private:
                 QImage expected =
                     (value == rules::Player1 ? ui::FGame->Image1 : ui::FGame->Image2)->picture();
                 for (const rules::Line& line : rules::Lines) {
-                    if (rules::isComplete(ui::Board, line) &&
+                    if (rules::isComplete(gameBoard(), line) &&
                         std::find(line.cells.begin(), line.cells.end(), square) !=
                             line.cells.end()) {
                         expected = drawnOver(expected, line.strike);
@@ -461,7 +459,7 @@ private:
             return;
         }
         const QString line = ui::FGame->Label3->text();
-        const bool over = rules::hasCompleteLine(ui::Board) || rules::isFull(ui::Board);
+        const bool over = rules::hasCompleteLine(gameBoard()) || rules::isFull(gameBoard());
         expect(over || line == ui::turnText(ui::FGame->Label1->text()) ||
                    line == ui::turnText(ui::FGame->Label2->text()),
                "the turn line names neither player in a game that is not over");
@@ -530,8 +528,6 @@ TEST_F(StormTest, RandomInputThroughTheWindowSystemKeepsTheGameWhole) {
         }
         // A fresh program for the next seed.
         app::destroyForms();
-        ui::Board = {};
-        ui::FirstPlayer = 0;
         app::createForms();
         ui::FMain->Show();
     }

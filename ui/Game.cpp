@@ -13,32 +13,12 @@
 namespace kelvane::ui {
 
 TFGame* FGame = nullptr;
-rules::Board Board{};
-std::int32_t FirstPlayer = 0;
 
 namespace {
 
 const QPoint ScreenPosition{122, 96};
 const QColor LinkColour{0, 0, 255};
 const QColor LinkHoverColour{255, 0, 0};
-
-void strikeLine(const rules::Line& line) {
-    for (const rules::Square square : line.cells) {
-        platform::ImageControl* control = FGame->cell(square);
-        control->draw(FMain->ImageList1, line.strike);
-        control->repaintNow();
-    }
-}
-
-// Keeps a cell's accessible name in step with its board value.
-void nameCell(rules::Square square) {
-    platform::ImageControl* control = FGame->cell(square);
-    const QString name = cellAccessibleName(square, Board[square.row][square.col]);
-    // Qt reports every setting as a change; a screen reader needs only real ones.
-    if (control->accessibleName() != name) {
-        control->setAccessibleName(name);
-    }
-}
 
 } // namespace
 
@@ -69,44 +49,9 @@ QString winnerText(const QString& name) {
         .arg(name);
 }
 
-bool BoardFull() { return rules::isFull(Board); }
-
-bool CheckWin() {
-    // Every line is judged, with no early exit: a move may complete two at once.
-    bool won = false;
-    for (const rules::Line& line : rules::Lines) {
-        if (rules::isComplete(Board, line)) {
-            strikeLine(line);
-            won = true;
-        }
-    }
-    return won;
-}
-
-void ComputerMove() {
-    // Never asked without a free cell or after a win; if it were, there is no move to make.
-    if (!rules::computerCanMove(Board)) {
-        return;
-    }
-    const rules::ComputerChoice choice =
-        rules::chooseComputerMove(Board, rules::sharedRandom(), rules::programClock());
-    Board[choice.cell.row][choice.cell.col] = rules::Player2;
-
-    const auto name = rules::cellName(choice.cell);
-    auto* control = FGame->findChild<platform::ImageControl*>(QLatin1String(name.data(), 2),
-                                                              Qt::FindDirectChildrenOnly);
-    control->setPicture(*FGame->Image2);
-    nameCell(choice.cell);
-
-    if (CheckWin()) {
-        FWin->Label1->setText(
-            QCoreApplication::translate("TFGame", "Unlucky, the computer beat you this time"));
-    } else {
-        FGame->Label3->setText(turnText(FGame->Label1->text()));
-    }
-}
-
-TFGame::TFGame(QWidget* parent) : Form(parent) {
+TFGame::TFGame(QWidget* parent)
+    : Form(parent), game_(rules::Game::fromPosition({}, rules::Player1, rules::Mode::TwoPlayers,
+                                                    rules::sharedRandom(), rules::programClock())) {
     setupUi(this);
     platform::applyWindowDesign(*this, ScreenPosition);
     cells_ = {A1, A2, A3, B1, B2, B3, C1, C2, C3};
@@ -145,77 +90,135 @@ platform::ImageControl* TFGame::cell(rules::Square square) const {
     return cells_.at(static_cast<std::size_t>(square.row * 3 + square.col));
 }
 
+void TFGame::resume(const rules::Game& game) { game_ = game; }
+
+QString TFGame::sideName(std::int32_t side) const {
+    return side == rules::Player1 ? Label1->text() : Label2->text();
+}
+
+bool TFGame::BoardFull() const { return rules::isFull(game_.board()); }
+
+bool TFGame::CheckWin() {
+    // Every complete line is struck: a move may complete two at once.
+    const std::vector<rules::Line> lines = game_.completeLines();
+    for (const rules::Line& line : lines) {
+        for (const rules::Square square : line.cells) {
+            platform::ImageControl* control = cell(square);
+            control->draw(FMain->ImageList1, line.strike);
+            control->repaintNow();
+        }
+    }
+    return !lines.empty();
+}
+
+void TFGame::placePiece(rules::Square square, std::int32_t side) {
+    platform::ImageControl* control = cell(square);
+    control->setPicture(side == rules::Player1 ? *Image1 : *Image2);
+    const QString name = cellAccessibleName(square, side);
+    // Qt reports every setting as a change; a screen reader needs only real ones.
+    if (control->accessibleName() != name) {
+        control->setAccessibleName(name);
+    }
+}
+
 void TFGame::FormShow(QObject*) {
     // A white grid: A1 whitened, then copied onto the other eight cells.
     A1->whiten();
-    for (auto* control : cells_) {
-        if (control == A1) {
-            continue;
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (cells_[i] != A1) {
+            cells_[i]->setPicture(*A1);
         }
-        control->setPicture(*A1);
-    }
-
-    Board = {};
-    for (int i = 0; i < 9; ++i) {
-        nameCell({i / 3, i % 3});
+        const QString name =
+            cellAccessibleName({static_cast<int>(i / 3), static_cast<int>(i % 3)}, rules::Empty);
+        if (cells_[i]->accessibleName() != name) {
+            cells_[i]->setAccessibleName(name);
+        }
     }
     // Every game starts with the keyboard focus on A1 and without the focus mark.
     setKeyboardNavigation(false);
     A1->setFocus(Qt::OtherFocusReason);
 
-    rules::Random& random = rules::sharedRandom();
-    random.reseed(rules::programClock());
-    FirstPlayer = static_cast<std::int32_t>(random.below(2));
-
-    Label3->setText(turnText(FirstPlayer == 0 ? Label1->text() : Label2->text()));
-    if (FirstPlayer == 1 && Label2->text() == computerName()) {
-        ComputerMove();
+    // The computer's name as Player 2 is what makes a one-player game.
+    const rules::Mode mode =
+        Label2->text() == computerName() ? rules::Mode::OnePlayer : rules::Mode::TwoPlayers;
+    game_ = rules::Game(mode, rules::sharedRandom(), rules::programClock());
+    if (const auto opening = game_.opening()) {
+        placePiece(*opening, rules::Player2);
     }
+    Label3->setText(turnText(sideName(game_.toMove())));
     announceMoves(rules::Board{}, {0, 0});
 }
 
 void TFGame::cellClick(rules::Square square) {
-    const rules::Board before = Board;
-    platform::ImageControl* control = cell(square);
-    std::int32_t& value = Board[square.row][square.col];
-    const QString player1 = Label1->text();
-    const QString player2 = Label2->text();
-
-    if (Label3->text() == turnText(player1) && value == rules::Empty) {
-        control->setPicture(*Image1);
-        value = rules::Player1;
-        nameCell(square);
-        Label3->setText(turnText(player2));
-        FWin->Label1->setText(winnerText(player1));
+    // A hidden window or a finished game takes no move; input queued before the window was
+    // hidden may still arrive.
+    if (!isVisible() || game_.isOver()) {
+        return;
     }
-    if (Label3->text() == turnText(player2) && player2 != computerName() && value == rules::Empty) {
-        control->setPicture(*Image2);
-        value = rules::Player2;
-        nameCell(square);
-        Label3->setText(turnText(player1));
-        FWin->Label1->setText(winnerText(player2));
+    const rules::Board before = game_.board();
+    const rules::MoveResult move = game_.play(square);
+    if (move.placed) {
+        placePiece(*move.placed, move.mover);
     }
-    if (Label3->text() == turnText(computerName())) {
-        if (!CheckWin() && !BoardFull()) {
-            ComputerMove();
-        }
+    if (move.reply) {
+        placePiece(*move.reply, rules::Player2);
+    }
+    CheckWin();
+    // Set only when it changes, so a refused click tells no screen reader of a new turn line.
+    const QString turn = turnText(sideName(game_.toMove()));
+    if (Label3->text() != turn) {
+        Label3->setText(turn);
     }
     announceMoves(before, square);
-    if (CheckWin()) {
-        FWin->ShowModal();
-    } else if (BoardFull()) {
+
+    switch (move.outcome) {
+    case rules::Outcome::Playing:
+        break;
+    case rules::Outcome::Won:
+        FWin->Label1->setText(
+            game_.mode() == rules::Mode::OnePlayer && game_.winner() == rules::Player2
+                ? QCoreApplication::translate("TFGame", "Unlucky, the computer beat you this time")
+                : winnerText(sideName(game_.winner())));
+        showResult();
+        break;
+    case rules::Outcome::Drawn:
         FWin->Label1->setText(QCoreApplication::translate("TFGame", "Unlucky, the game is a draw"));
         FWin->setWindowTitle(QCoreApplication::translate("TFGame", "Game Draw"));
-        FWin->ShowModal();
+        showResult();
         // The result window's designed caption, from its own layout's catalogue entry.
         FWin->setWindowTitle(QCoreApplication::translate("TFWin", "Congratulations"));
+        break;
+    }
+}
+
+void TFGame::showResult() {
+    const QMetaObject::Connection acting =
+        connect(FWin, &TFWin::answered, this, &TFGame::resultAnswered);
+    FWin->ShowModal();
+    disconnect(acting);
+}
+
+void TFGame::resultAnswered(Answer answer) {
+    switch (answer) {
+    case Answer::PlayAgain:
+        FWin->Close();
+        Close();
+        FMain->Show();
+        break;
+    case Answer::Quit:
+        // The program ends once this click and the modal loop around it have returned.
+        FMain->Close();
+        Close();
+        FWin->Close();
+        break;
     }
 }
 
 void TFGame::announceMoves(const rules::Board& before, rules::Square played) {
+    const rules::Board& board = game_.board();
     QStringList sentences;
     auto addMove = [&](rules::Square s) {
-        if (Board[s.row][s.col] != before[s.row][s.col]) {
+        if (board[s.row][s.col] != before[s.row][s.col]) {
             sentences.append(cell(s)->accessibleName());
         }
     };
@@ -227,7 +230,7 @@ void TFGame::announceMoves(const rules::Board& before, rules::Square played) {
         }
     }
     // Once the game is over the result window speaks; the turn line no longer matters.
-    if (!rules::hasCompleteLine(Board) && !rules::isFull(Board)) {
+    if (!game_.isOver()) {
         sentences.append(Label3->text());
     }
     QString message = sentences.value(0);

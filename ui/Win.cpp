@@ -1,8 +1,5 @@
 #include "ui/Win.h"
 
-#include "ui/Game.h"
-#include "ui/Main.h"
-
 namespace kelvane::ui {
 
 TFWin* FWin = nullptr;
@@ -20,16 +17,8 @@ TFWin::TFWin(QWidget* parent) : ModalForm(parent) {
     Button1->setFocus(Qt::OtherFocusReason);
 }
 
-void TFWin::Button1Click(QObject*) {
-    FWin->Close();
-    FGame->Close();
-    FMain->Show();
-}
+void TFWin::Button1Click(QObject*) { emit answered(Answer::PlayAgain); }
 
-void TFWin::Button2Click(QObject*) {
-    FMain->Close();
-    FGame->Close();
-    FWin->Close();
-}
+void TFWin::Button2Click(QObject*) { emit answered(Answer::Quit); }
 
 } // namespace kelvane::ui

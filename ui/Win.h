@@ -5,7 +5,11 @@
 
 namespace kelvane::ui {
 
-// The result window: announces the end of a game, shown only modally.
+// The player's answer to the result window.
+enum class Answer { PlayAgain, Quit };
+
+// The result window: announces the end of a game, shown only modally. It only answers: the
+// window that showed it acts on the answer.
 class TFWin : public platform::ModalForm, public Ui::TFWin {
     Q_OBJECT
 public:
@@ -13,6 +17,9 @@ public:
 
     void Button1Click(QObject* Sender); // "Play Again"
     void Button2Click(QObject* Sender); // "Quit"
+
+signals:
+    void answered(kelvane::ui::Answer answer);
 };
 
 extern TFWin* FWin;

@@ -18,8 +18,6 @@ void FormsTest::SetUp() {
 void FormsTest::TearDown() {
     rules::programClock() = rules::systemTimeOfDayMs;
     app::destroyForms();
-    ui::Board = {};
-    ui::FirstPlayer = 0;
 }
 
 void FormsTest::setClock(std::uint32_t millisecondsSinceMidnight) {
@@ -52,6 +50,13 @@ void clickCell(const char* name) {
 }
 
 ui::TFGame& game() { return *ui::FGame; }
+const rules::Board& gameBoard() { return ui::FGame->currentGame().board(); }
+int firstPlayer() { return ui::FGame->currentGame().firstPlayer(); }
+
+void resumeFrom(const rules::Board& board, std::int32_t toMove) {
+    ui::FGame->resume(rules::Game::fromPosition(board, toMove, ui::FGame->currentGame().mode(),
+                                                rules::sharedRandom(), rules::programClock()));
+}
 ui::TFMain& setup() { return *ui::FMain; }
 ui::TFWin& result() { return *ui::FWin; }
 

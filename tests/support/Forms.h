@@ -33,6 +33,11 @@ std::uint32_t clockForToss(int firstPlayer);
 void click(QWidget* widget);
 void clickCell(const char* name);
 ui::TFGame& game();
+// The board of the game on the game window, and its coin toss (0 Player 1 first, 1 Player 2).
+const rules::Board& gameBoard();
+int firstPlayer();
+// Goes on with the current game's mode from a position set up by the test, `toMove` to play.
+void resumeFrom(const rules::Board& board, std::int32_t toMove = rules::Player1);
 ui::TFMain& setup();
 ui::TFWin& result();
 
