@@ -229,6 +229,79 @@ TEST_F(ShellTest, ResultWindowIgnoresEscapeAndCloseRequests) {
     EXPECT_FALSE(result().isVisible());
 }
 
+// Counts and answers with "Play Again" every showing of the result window, however many.
+struct ResultAnswerer {
+    int shows = 0;
+    QTimer timer;
+    ResultAnswerer() {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (ui::FWin->isVisible()) {
+                ++shows;
+                click(ui::FWin->Button1);
+            }
+        });
+        timer.start(0);
+    }
+};
+
+// Input the window system queued for a window before the program hid it arrives afterwards,
+// through the native window. Replayed into the hidden game window, a digit used to play on the
+// finished board and open the result window over the setup window.
+TEST_F(ShellTest, InputQueuedForHiddenWindowsDoesNothing) {
+    startGame(0);
+    FinishedGame finished;
+    finished.run([] { click(ui::FWin->Button1); });
+    ASSERT_TRUE(setup().isVisible());
+    ASSERT_FALSE(game().isVisible());
+    const rules::Board finalBoard = gameBoard();
+    ResultAnswerer answerer;
+
+    for (int key = Qt::Key_1; key <= Qt::Key_9; ++key) {
+        QTest::keyClick(game().windowHandle(), static_cast<Qt::Key>(key));
+    }
+    QTest::keyClick(game().windowHandle(), Qt::Key_Space);
+    for (const char* name : {"A3", "B3", "C1", "C2", "C3"}) {
+        auto* cell = game().findChild<platform::ImageControl*>(name);
+        QTest::mouseClick(game().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          cell->mapTo(&game(), cell->rect().center()));
+    }
+    // The result window's buttons, hidden too.
+    QTest::keyClick(result().windowHandle(), Qt::Key_Return);
+    click(result().Button2);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(answerer.shows, 0);
+    EXPECT_EQ(gameBoard(), finalBoard);
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_FALSE(game().isVisible());
+    EXPECT_FALSE(result().isVisible());
+    // And the hidden setup window: its "Start Game" does not start a second game.
+    startGame(0);
+    ASSERT_TRUE(game().isVisible());
+    int showings = 0;
+    QObject::connect(&game(), &platform::Form::showing, [&showings] { ++showings; });
+    click(setup().BStart);
+    EXPECT_EQ(showings, 0);
+    EXPECT_FALSE(setup().isVisible());
+}
+
+// A finished game on a shown window takes no move and never opens the result window again.
+TEST_F(ShellTest, AFinishedGameTakesNoMove) {
+    startGame(0);
+    resumeFrom({{{1, 1, 1}, {-1, -1, 0}, {0, 0, 0}}}, rules::Player2);
+    const QString turn = game().Label3->text();
+    ResultAnswerer answerer;
+    for (const char* name : {"B3", "C1", "C2"}) {
+        clickCell(name);
+    }
+    QTest::keyClick(game().windowHandle(), Qt::Key_5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answerer.shows, 0);
+    EXPECT_EQ(gameBoard(), (rules::Board{{{1, 1, 1}, {-1, -1, 0}, {0, 0, 0}}}));
+    EXPECT_EQ(game().Label3->text(), turn);
+    EXPECT_TRUE(game().isVisible());
+}
+
 TEST_F(ShellTest, ClosingTheSetupWindowEndsTheEventLoop) {
     setup().EpName->setText("unsaved");
     QTimer::singleShot(0, [] { closeWithFrame(ui::FMain); });
