@@ -7,7 +7,7 @@ KELVANE_PACKAGES=(
   qt6-l10n-tools qt6-tools-dev
   fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxdamage-dev xvfb
+  libx11-dev libxdamage-dev libxtst-dev xvfb
 )
 # Only the test command needs these: checks of the installed desktop files and the program.
 KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils)
