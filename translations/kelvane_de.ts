@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -100,19 +108,19 @@
     </message>
     <message>
         <source>Player Name :</source>
-        <translation>Spielername :</translation>
+        <translation>Spielername:</translation>
     </message>
     <message>
         <source>Player 1 Name :</source>
-        <translation>Name Spieler 1 :</translation>
+        <translation>Name Spieler 1:</translation>
     </message>
     <message>
         <source>Player 2 Name :</source>
-        <translation>Name Spieler 2 :</translation>
+        <translation>Name Spieler 2:</translation>
     </message>
     <message>
         <source>Game Style :</source>
-        <translation>Spielstil :</translation>
+        <translation>Bildmotive:</translation>
     </message>
     <message>
         <source>Naughts &amp; Crosses</source>
@@ -177,7 +185,7 @@
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
         <extracomment>%1 is the computer&apos;s name.</extracomment>
-        <translation>„%1“ ist der Name des Computers. Bitte wähle einen anderen Namen für Spieler 1.</translation>
+        <translation>Den Namen „%1“ trägt schon der Computer. Bitte wähle einen anderen Namen für Spieler 1.</translation>
     </message>
     <message>
         <source>The two players need different names.</source>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -46,7 +54,7 @@
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>The turn line under the grid; %1 is a player&apos;s name or the computer&apos;s.</extracomment>
-        <translation>Au tour de : %1</translation>
+        <translation>À %1 de jouer</translation>
     </message>
     <message>
         <source>Congratulations, %1 is the winner of this game</source>
@@ -55,15 +63,15 @@
     </message>
     <message>
         <source>Unlucky, the computer beat you this time</source>
-        <translation>Dommage, l&apos;ordinateur vous a battu cette fois</translation>
+        <translation>Dommage, l’ordinateur a gagné cette fois</translation>
     </message>
     <message>
         <source>Unlucky, the game is a draw</source>
-        <translation>Dommage, la partie est nulle</translation>
+        <translation>Dommage, c’est un match nul</translation>
     </message>
     <message>
         <source>Game Draw</source>
-        <translation>Partie nulle</translation>
+        <translation>Match nul</translation>
     </message>
     <message>
         <source>empty</source>
@@ -100,19 +108,19 @@
     </message>
     <message>
         <source>Player Name :</source>
-        <translation>Nom du joueur :</translation>
+        <translation>Nom du joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Player 1 Name :</source>
-        <translation>Nom du joueur 1 :</translation>
+        <translation>Nom du joueur 1&#xa0;:</translation>
     </message>
     <message>
         <source>Player 2 Name :</source>
-        <translation>Nom du joueur 2 :</translation>
+        <translation>Nom du joueur 2&#xa0;:</translation>
     </message>
     <message>
         <source>Game Style :</source>
-        <translation>Style de jeu :</translation>
+        <translation>Style des pions&#xa0;:</translation>
     </message>
     <message>
         <source>Naughts &amp; Crosses</source>
@@ -140,7 +148,7 @@
     </message>
     <message>
         <source>Bat &amp; Ball</source>
-        <translation>Batte &amp; Balle</translation>
+        <translation>Raquette &amp; Balle</translation>
     </message>
     <message>
         <source>Ghosts &amp; Witches</source>
@@ -177,7 +185,7 @@
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
         <extracomment>%1 is the computer&apos;s name.</extracomment>
-        <translation>« %1 » est le nom de l&apos;ordinateur. Veuillez choisir un autre nom pour le joueur 1.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» est réservé à l’ordinateur. Veuillez choisir un autre nom pour le joueur&#xa0;1.</translation>
     </message>
     <message>
         <source>The two players need different names.</source>
@@ -225,7 +233,7 @@
     </message>
     <message>
         <source>Bat</source>
-        <translation>Batte</translation>
+        <translation>Raquette</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -274,7 +282,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A piece picture for screen readers: the player&apos;s name and the piece, &quot;Ann: Naughts&quot;.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
