@@ -4,6 +4,7 @@
 #include "support/Forms.h"
 #include "support/Styles.h"
 
+#include "platform/Announcer.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -610,6 +611,25 @@ TEST_P(LanguageTest, TheGridKeepsItsOrderAndTheKeypadItsLayout) {
         EXPECT_EQ(ui::Board[square.row][square.col], side) << square.row << "," << square.col;
         side = -side;
     }
+}
+
+// What a screen reader says comes from the catalogue: the cells' names, the previews' names
+// and the announcement of a move with the turn line.
+TEST_P(LanguageTest, ScreenReadersHearTheLanguage) {
+    startTwoPlayer(0); // Ann first, with the first piece
+    QString told;
+    QObject::connect(game().announcer(), &platform::Announcer::announced,
+                     [&](const QString& message) { told = message; });
+    clickCell("B2");
+    const QString cell = translated("TFGame", "%1, %2");
+    const QString piece = translated("TFMain", "Naughts");
+    EXPECT_EQ(game().B2->accessibleName(), cell.arg(QStringLiteral("B2"), piece));
+    EXPECT_EQ(game().A1->accessibleName(),
+              cell.arg(QStringLiteral("A1"), translated("TFGame", "empty")));
+    EXPECT_EQ(told, translated("TFGame", "%1. %2")
+                        .arg(cell.arg(QStringLiteral("B2"), piece), game().Label3->text()));
+    EXPECT_EQ(setup().Image1->accessibleName(),
+              translated("TFMain", "%1: %2").arg(QStringLiteral("Ann"), piece));
 }
 
 // Right-to-left texts: the labels' captions line up on the right.
