@@ -632,6 +632,37 @@ TEST_P(LanguageTest, ScreenReadersHearTheLanguage) {
               translated("TFMain", "%1: %2").arg(QStringLiteral("Ann"), piece));
 }
 
+// In a right-to-left language a name put into a text is isolated, so that it shows in its own
+// direction: "Bob!" stays "Bob!" inside an Arabic or Hebrew turn line instead of "!Bob".
+TEST_P(LanguageTest, NamesInRightToLeftTextsKeepTheirOwnDirection) {
+    if (RightToLeft.count(GetParam()) == 0) {
+        GTEST_SKIP() << "a left-to-right language";
+    }
+    const QString name = QStringLiteral("Bob!");
+    const QString isolated = QChar(0x2068) + name + QChar(0x2069);
+    EXPECT_TRUE(ui::turnText(name).contains(isolated)) << ui::turnText(name).toStdString();
+    EXPECT_TRUE(ui::winnerText(name).contains(isolated));
+    // Laid out, the "!" shows right of the "B", as typed.
+    QTextLayout layout(ui::turnText(name), platform::dialogFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::map<char, qreal> x;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const char c : {'B', '!'}) {
+            const quint32 glyph = run.rawFont().glyphIndexesForString(QString(QChar(c))).value(0);
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const qsizetype i = glyphs.indexOf(glyph);
+            if (glyph != 0 && i >= 0 &&
+                run.rawFont().familyName() == platform::dialogFont().family()) {
+                x[c] = run.positions().at(i).x();
+            }
+        }
+    }
+    ASSERT_EQ(x.size(), 2U);
+    EXPECT_LT(x['B'], x['!']);
+}
+
 // Right-to-left texts: the labels' captions line up on the right.
 TEST_P(LanguageTest, TextsAlignToTheLanguagesSide) {
     const Qt::Alignment side = RightToLeft.count(GetParam()) > 0 ? Qt::AlignRight : Qt::AlignLeft;

@@ -55,12 +55,12 @@
     <message>
         <source>%1&apos;s turn</source>
         <extracomment>The turn line under the grid; %1 is a player&apos;s name or the computer&apos;s.</extracomment>
-        <translation>התור של %1</translation>
+        <translation>התור של ⁨%1⁩</translation>
     </message>
     <message>
         <source>Congratulations, %1 is the winner of this game</source>
         <extracomment>%1 is the winning player&apos;s name.</extracomment>
-        <translation>כל הכבוד! הניצחון במשחק הזה של %1</translation>
+        <translation>כל הכבוד! הניצחון במשחק הזה של ⁨%1⁩</translation>
     </message>
     <message>
         <source>Unlucky, the computer beat you this time</source>
@@ -209,7 +209,7 @@
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
         <extracomment>Message box when Player 1 takes the computer&apos;s name; %1 is the computer&apos;s name (the translation of &quot;Computer&quot;).</extracomment>
-        <translation>השם &quot;%1&quot; שמור למחשב. נא לבחור שם אחר לשחקן 1.</translation>
+        <translation>השם &quot;⁨%1⁩&quot; שמור למחשב. נא לבחור שם אחר לשחקן 1.</translation>
     </message>
     <message>
         <source>The two players need different names.</source>
