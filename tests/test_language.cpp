@@ -263,6 +263,9 @@ TEST(LanguagePatterns, EnglishTextsAreTheDesignedOnesWithNamesAsTyped) {
         EXPECT_EQ(ui::turnText(QString::fromUtf8(c.name)), c.turn);
         EXPECT_EQ(ui::winnerText(QString::fromUtf8(c.name)), c.winner);
     }
+    // A right-to-left name keeps its direction inside the English line: isolated.
+    const QString hebrew = QString::fromUtf8("\u05e9\u05d9\u05e8\u05d4!");
+    EXPECT_EQ(ui::turnText(hebrew), QChar(0x2068) + hebrew + QChar(0x2069) + "'s turn");
     EXPECT_EQ(ui::computerName(), "Computer");
     EXPECT_EQ(ui::pieceName(0), "Naughts");
     EXPECT_EQ(ui::pieceName(23), "Dogs");
@@ -446,6 +449,10 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
     const QString ann = QStringLiteral("%1 <b>Ann</b> 100%");
     const QString bob = QStringLiteral("%2&amp; Bob");
     const QString pattern = translated("TFGame", "%1's turn");
+    // Left-to-right names in a right-to-left line are isolated, so they show in their own order.
+    auto typed = [this](const QString& name) {
+        return RightToLeft.count(GetParam()) > 0 ? QChar(0x2068) + name + QChar(0x2069) : name;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         click(setup().Radio2Player);
@@ -453,7 +460,7 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
         setup().Ep2Name->setText(bob);
         startGame(0);
         ASSERT_TRUE(game().isVisible());
-        EXPECT_EQ(game().Label3->text(), QString(pattern).replace(QLatin1String("%1"), ann));
+        EXPECT_EQ(game().Label3->text(), QString(pattern).replace(QLatin1String("%1"), typed(ann)));
 
         QString announced;
         QString caption;
@@ -473,7 +480,7 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
             if (!last) {
                 QCoreApplication::processEvents();
                 EXPECT_EQ(game().Label3->text(),
-                          QString(pattern).replace(QLatin1String("%1"), next));
+                          QString(pattern).replace(QLatin1String("%1"), typed(next)));
             }
         }
         ASSERT_TRUE(ended);
@@ -483,7 +490,7 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
         } else {
             EXPECT_EQ(announced,
                       translated("TFGame", "Congratulations, %1 is the winner of this game")
-                          .replace(QLatin1String("%1"), ann));
+                          .replace(QLatin1String("%1"), typed(ann)));
             EXPECT_EQ(caption, translated("TFWin", "Congratulations"));
         }
         EXPECT_EQ(result().windowTitle(), translated("TFWin", "Congratulations"));
@@ -608,7 +615,7 @@ TEST_P(LanguageTest, TheGridKeepsItsOrderAndTheKeypadItsLayout) {
     std::int32_t side = rules::Player1;
     for (const auto& [key, square] : keys) {
         QTest::keyClick(game().focusWidget(), key);
-        EXPECT_EQ(ui::Board[square.row][square.col], side) << square.row << "," << square.col;
+        EXPECT_EQ(gameBoard()[square.row][square.col], side) << square.row << "," << square.col;
         side = -side;
     }
 }

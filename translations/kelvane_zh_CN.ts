@@ -49,17 +49,17 @@
     </message>
     <message>
         <source>Computer</source>
-        <extracomment>Player 2&apos;s name in a one-player game; short, it sits under a 75-pixel picture.</extracomment>
+        <extracomment>Player 2&apos;s name in a one-player game: under 75-pixel pictures (at most 75 pixels), in the turn line, and spoken. A player may not take it as a name.</extracomment>
         <translation>电脑</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
-        <extracomment>The turn line under the grid; %1 is a player&apos;s name or the computer&apos;s.</extracomment>
+        <extracomment>The turn line under the grid, 229 pixels, also spoken after each move; %1 is a player&apos;s name or the computer&apos;s.</extracomment>
         <translation>轮到%1了</translation>
     </message>
     <message>
         <source>Congratulations, %1 is the winner of this game</source>
-        <extracomment>%1 is the winning player&apos;s name.</extracomment>
+        <extracomment>The result window&apos;s line after a win, 321 pixels, spoken; %1 is the winning player&apos;s name.</extracomment>
         <translation>恭喜！%1赢得了本局</translation>
     </message>
     <message>
@@ -68,24 +68,27 @@
     </message>
     <message>
         <source>Unlucky, the game is a draw</source>
+        <extracomment>The result window&apos;s line after a draw (a full grid, no line), 321 pixels, spoken.</extracomment>
         <translation>很遗憾，本局是平局</translation>
     </message>
     <message>
         <source>Game Draw</source>
+        <extracomment>The result window&apos;s caption after a draw.</extracomment>
         <translation>平局</translation>
     </message>
     <message>
         <source>empty</source>
+        <extracomment>Spoken by screen readers as an empty cell&apos;s content, &quot;B2, empty&quot;; never shown.</extracomment>
         <translation>空</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <extracomment>A grid cell for screen readers: the cell (&quot;B2&quot;) and its content (&quot;Crosses&quot;, &quot;empty&quot;).</extracomment>
+        <extracomment>A grid cell for screen readers, never shown: the cell&apos;s name (%1, &quot;B2&quot;, not translated) and its content (%2, &quot;Crosses&quot; or &quot;empty&quot;).</extracomment>
         <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <extracomment>Two sentences read out one after the other by a screen reader.</extracomment>
+        <extracomment>Two sentences read out one after the other by a screen reader (a move, then whose turn it is); never shown.</extracomment>
         <translation>%1。%2</translation>
     </message>
 </context>
