@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows need a display plugin and a font; neither shows up as a linked library.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 # Sharp pieces on high-density screens come through Qt's svg image plugin, loaded only there;
-# without it the pictures are shown enlarged.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
+# without it the pictures are shown enlarged. Japanese and Chinese need a CJK font, Arabic and
+# Hebrew one with their letters: Qt falls back to them from the dialog font, else draws boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, fonts-noto-cjk, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

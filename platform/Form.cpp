@@ -9,6 +9,8 @@
 #include <QShowEvent>
 #include <QWindow>
 
+#include <map>
+
 namespace kelvane::platform {
 
 namespace {
@@ -73,6 +75,29 @@ QFont dialogFont() {
     return font;
 }
 
+void mirrorForRightToLeft(QWidget& window) {
+    if (window.layoutDirection() != Qt::RightToLeft) {
+        return;
+    }
+    // Qt mirrors layouts, not fixed geometries: each control goes to its mirror image,
+    // x' = width - x - w; a block named in the layout moves as one piece, unmirrored inside.
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::map<QString, QRect> blocks;
+    for (const QWidget* control : controls) {
+        const QString block = control->property("unmirroredBlock").toString();
+        if (!block.isEmpty()) {
+            blocks[block] |= control->geometry();
+        }
+    }
+    const int width = window.width();
+    for (QWidget* control : controls) {
+        const QString block = control->property("unmirroredBlock").toString();
+        const QRect whole = block.isEmpty() ? control->geometry() : blocks[block];
+        const int shift = width - whole.x() - whole.width() - whole.x();
+        control->move(control->x() + shift, control->y());
+    }
+}
+
 void applyWindowDesign(QWidget& window, QPoint screenPosition) {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
@@ -86,6 +111,8 @@ void applyWindowDesign(QWidget& window, QPoint screenPosition) {
             label->adjustSize();
         }
     }
+    // After the labels took their text's width: a label keeps its designed edge, mirrored.
+    mirrorForRightToLeft(window);
 
     window.setFixedSize(window.size());
     window.move(screenPosition);

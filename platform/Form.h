@@ -7,9 +7,14 @@
 namespace kelvane::platform {
 
 // Settings every designed window shares: its fixed place on the screen and fixed client size,
-// the button-face background, plain-text labels and labels sized to their text. (The dialog
+// the button-face background, plain-text labels and labels sized to their text, mirrored in
+// a right-to-left language. (The dialog
 // font the windows have from their construction on, before their layout builds the controls.)
 void applyWindowDesign(QWidget& window, QPoint screenPosition);
+
+// In a right-to-left window, moves every control to its mirror image across the window; the
+// controls that share an "unmirroredBlock" name move together, keeping their order inside.
+void mirrorForRightToLeft(QWidget& window);
 
 // The font the layouts are designed for, or a free sans of the same pixel height.
 QFont dialogFont();

@@ -9,8 +9,9 @@ KELVANE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev libxdamage-dev libxtst-dev xvfb
 )
-# Only the test command needs these: checks of the installed desktop files and the program.
-KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils)
+# Only the test command needs these: checks of the installed desktop files and the program,
+# and the fonts the package recommends, so that every language is measured with its glyphs.
+KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils fonts-noto-cjk fonts-dejavu-core)
 # Only the package command needs these: CPack's Debian tools and lintian.
 KELVANE_PACKAGE_PACKAGES=(dpkg-dev file binutils lintian)
 

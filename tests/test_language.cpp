@@ -4,6 +4,7 @@
 #include "support/Forms.h"
 #include "support/Styles.h"
 
+#include "platform/Announcer.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <array>
@@ -48,7 +51,15 @@ const std::map<std::string, std::set<std::string>> SameAsEnglish = {
      {"Porsche & Ferrari", "Porsche", "Ferrari", "Satan & Jesus", "Satan", "Jesus", "Ball",
       "Computer"}},
     {"fr", {"Porsche & Ferrari", "Porsche", "Ferrari", "Satan", "Dragons"}},
+    {"es", {"Porsche", "Ferrari"}},
+    {"it", {"Porsche", "Ferrari", "Computer"}},
+    {"pt_BR", {"Porsche", "Ferrari", "Jesus"}},
+    {"nl", {"Porsche", "Ferrari", "Satan", "Computer"}},
+    {"pl", {"Porsche", "Ferrari"}},
 };
+
+// The catalogues whose language is written right to left: their windows are mirrored.
+const std::set<std::string> RightToLeft = {"ar", "he"};
 
 void choose(QComboBox* list, int index) {
     list->setCurrentIndex(index);
@@ -76,8 +87,16 @@ TEST(LanguagePick, FirstPreferredLanguageWithACatalogueOrEnglishWins) {
         {{"C"}, nullptr},
         {{"POSIX"}, nullptr},
         {{}, nullptr},
-        {{"es-ES", "es"}, nullptr},
-        {{"es-ES", "fr-FR"}, "fr"},    // no Spanish catalogue: the next preference
+        {{"sv-SE", "sv"}, nullptr},
+        {{"sv-SE", "fr-FR"}, "fr"}, // no Swedish catalogue: the next preference
+        {{"es-MX", "es"}, "es"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt-PT", "pt"}, nullptr}, // Brazilian Portuguese only
+        {{"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
+        {{"zh-Hant-TW", "zh-TW", "zh"}, nullptr}, // traditional script: no catalogue
+        {{"ja-JP", "ja"}, "ja"},
+        {{"ar-EG", "ar"}, "ar"},
+        {{"he-IL", "he"}, "he"},
         {{"en-GB", "de-DE"}, nullptr}, // English preferred over a catalogue further down
         {{"fr-BE", "de-DE"}, "fr"},
     };
@@ -110,7 +129,14 @@ TEST(LanguagePick, StartUpFollowsTheDesktopsLocaleSettings) {
         {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, ""},
         {{"LANG=en_US.UTF-8"}, ""},
         {{"LANG=de_DE.UTF-8", "LANGUAGE=en"}, ""},
-        {{"LANG=es_ES.UTF-8"}, ""},
+        {{"LANG=sv_SE.UTF-8"}, ""},
+        {{"LANG=es_ES.UTF-8"}, "es"},
+        {{"LANG=pt_BR.UTF-8"}, "pt_BR"},
+        {{"LANG=zh_CN.UTF-8"}, "zh_CN"},
+        {{"LANG=zh_TW.UTF-8"}, ""},
+        {{"LANG=ja_JP.UTF-8"}, "ja"},
+        {{"LANG=ar_EG.UTF-8", "LANGUAGE=ar"}, "ar"},
+        {{"LANG=he_IL.UTF-8"}, "he"},
         {{"LANG=de_DE.UTF-8"}, "de"},
         {{"LANG=de_AT.UTF-8"}, "de"},
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=fr"}, "fr"},
@@ -179,6 +205,7 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
         QXmlStreamReader xml(&ts);
         QString context;
         QString source;
+        QString comment;
         int messages = 0;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -188,6 +215,9 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
                 context = xml.readElementText();
             } else if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
+                comment.clear();
+            } else if (xml.name() == QLatin1String("comment")) {
+                comment = xml.readElementText(); // told apart by it, as Qt asks for it
             } else if (xml.name() == QLatin1String("translation")) {
                 ++messages;
                 const QString type = xml.attributes().value(QLatin1String("type")).toString();
@@ -198,16 +228,21 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
                 // A pattern's translation keeps its one place for the name.
                 EXPECT_EQ(text.count(QLatin1String("%1")), source.count(QLatin1String("%1")))
                     << context.toStdString() << " \"" << source.toStdString() << "\"";
-                EXPECT_EQ(
-                    catalogue->translate(context.toUtf8().constData(), source.toUtf8().constData()),
-                    text)
+                EXPECT_EQ(catalogue->translate(
+                              context.toUtf8().constData(), source.toUtf8().constData(),
+                              comment.isEmpty() ? nullptr : comment.toUtf8().constData()),
+                          text)
                     << "the embedded catalogue is not the one in the tree";
             }
         }
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_GT(messages, 0);
     }
-    EXPECT_TRUE(found.count("de") == 1 && found.count("fr") == 1) << "the shipped languages";
+    const std::set<std::string> shipped = {"de", "fr", "es", "it",    "pt_BR", "nl",
+                                           "pl", "ru", "ja", "zh_CN", "ar",    "he"};
+    for (const std::string& language : shipped) {
+        EXPECT_EQ(found.count(language), 1U) << "the shipped language " << language;
+    }
 }
 
 // Without a catalogue the patterns give the designed texts, and a name is put in as typed.
@@ -228,6 +263,9 @@ TEST(LanguagePatterns, EnglishTextsAreTheDesignedOnesWithNamesAsTyped) {
         EXPECT_EQ(ui::turnText(QString::fromUtf8(c.name)), c.turn);
         EXPECT_EQ(ui::winnerText(QString::fromUtf8(c.name)), c.winner);
     }
+    // A right-to-left name keeps its direction inside the English line: isolated.
+    const QString hebrew = QString::fromUtf8("\u05e9\u05d9\u05e8\u05d4!");
+    EXPECT_EQ(ui::turnText(hebrew), QChar(0x2068) + hebrew + QChar(0x2069) + "'s turn");
     EXPECT_EQ(ui::computerName(), "Computer");
     EXPECT_EQ(ui::pieceName(0), "Naughts");
     EXPECT_EQ(ui::pieceName(23), "Dogs");
@@ -411,6 +449,10 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
     const QString ann = QStringLiteral("%1 <b>Ann</b> 100%");
     const QString bob = QStringLiteral("%2&amp; Bob");
     const QString pattern = translated("TFGame", "%1's turn");
+    // Left-to-right names in a right-to-left line are isolated, so they show in their own order.
+    auto typed = [this](const QString& name) {
+        return RightToLeft.count(GetParam()) > 0 ? QChar(0x2068) + name + QChar(0x2069) : name;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         click(setup().Radio2Player);
@@ -418,7 +460,7 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
         setup().Ep2Name->setText(bob);
         startGame(0);
         ASSERT_TRUE(game().isVisible());
-        EXPECT_EQ(game().Label3->text(), QString(pattern).replace(QLatin1String("%1"), ann));
+        EXPECT_EQ(game().Label3->text(), QString(pattern).replace(QLatin1String("%1"), typed(ann)));
 
         QString announced;
         QString caption;
@@ -438,7 +480,7 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
             if (!last) {
                 QCoreApplication::processEvents();
                 EXPECT_EQ(game().Label3->text(),
-                          QString(pattern).replace(QLatin1String("%1"), next));
+                          QString(pattern).replace(QLatin1String("%1"), typed(next)));
             }
         }
         ASSERT_TRUE(ended);
@@ -448,7 +490,7 @@ TEST_P(LanguageTest, TwoPlayerGamesShowTypedNamesLiterally) {
         } else {
             EXPECT_EQ(announced,
                       translated("TFGame", "Congratulations, %1 is the winner of this game")
-                          .replace(QLatin1String("%1"), ann));
+                          .replace(QLatin1String("%1"), typed(ann)));
             EXPECT_EQ(caption, translated("TFWin", "Congratulations"));
         }
         EXPECT_EQ(result().windowTitle(), translated("TFWin", "Congratulations"));
@@ -488,6 +530,156 @@ TEST_P(LanguageTest, NameGuardSpeaksTheLanguageAndKnowsTheTranslatedComputer) {
     EXPECT_EQ(gameBoard(), rules::Board{}) << "a two-player game: nobody moved";
 }
 
+// ---------------------------------------------------------------------------------------------
+// Right to left: mirrored windows around an unmirrored grid
+
+// Every control of a layout where the layout alone puts it, built left to right.
+template <typename Layout, typename Window> std::map<QString, QRect> designedGeometry() {
+    Window window;
+    window.setLayoutDirection(Qt::LeftToRight);
+    Layout layout;
+    layout.setupUi(&window);
+    std::map<QString, QRect> controls;
+    for (const QWidget* control :
+         window.template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        controls[control->objectName()] = control->geometry();
+    }
+    return controls;
+}
+
+bool inGrid(const QWidget* control) { return control->property("unmirroredBlock").isValid(); }
+
+TEST_P(LanguageTest, WindowsAreMirroredInRightToLeftLanguagesOnly) {
+    const bool mirrored = RightToLeft.count(GetParam()) > 0;
+    EXPECT_EQ(QGuiApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    struct Window {
+        QWidget* window;
+        std::map<QString, QRect> designed;
+    };
+    const Window windows[] = {
+        {&setup(), designedGeometry<Ui::TFMain, QWidget>()},
+        {&game(), designedGeometry<Ui::TFGame, QWidget>()},
+        {&result(), designedGeometry<Ui::TFWin, QDialog>()},
+    };
+    for (const Window& w : windows) {
+        EXPECT_EQ(w.window->layoutDirection(), QGuiApplication::layoutDirection());
+        const int width = w.window->width();
+        const QRect a1 = w.designed.count("A1") ? w.designed.at("A1") : QRect();
+        const QRect c3 = w.designed.count("C3") ? w.designed.at("C3") : QRect();
+        int checked = 0;
+        for (const QWidget* control :
+             w.window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            const auto designed = w.designed.find(control->objectName());
+            if (designed == w.designed.end()) {
+                continue; // added by code, not by the layout
+            }
+            SCOPED_TRACE(control->objectName().toStdString());
+            ++checked;
+            const QRect was = designed->second;
+            const QRect is = control->geometry();
+            EXPECT_EQ(is.y(), was.y());
+            if (!control->property("autoSize").toBool()) { // else sized to its text
+                EXPECT_EQ(is.size(), was.size());
+            }
+            if (!mirrored) {
+                EXPECT_EQ(is.x(), was.x());
+            } else if (inGrid(control)) {
+                // The grid as one block: its right edge where its left one was, its cells in
+                // their designed order.
+                EXPECT_EQ(is.x(), width - (c3.right() + 1) + (was.x() - a1.x()));
+            } else {
+                // The control's leading edge, its left one in the design, on the right.
+                EXPECT_EQ(is.x() + is.width(), width - was.x());
+            }
+        }
+        EXPECT_EQ(checked, int(w.designed.size())) << "every control of the layout";
+    }
+}
+
+TEST_P(LanguageTest, TheGridKeepsItsOrderAndTheKeypadItsLayout) {
+    const auto& g = game();
+    EXPECT_LT(g.A1->x(), g.A2->x());
+    EXPECT_LT(g.A2->x(), g.A3->x());
+    EXPECT_LT(g.A1->y(), g.B1->y());
+    EXPECT_LT(g.B1->y(), g.C1->y());
+    if (RightToLeft.count(GetParam()) > 0) {
+        EXPECT_GT(g.Image1->x(), g.A3->geometry().right()) << "the side panel right of the grid";
+        EXPECT_LT(setup().BStart->x(), setup().Image2->x()) << "\"Start Game\" at the left";
+        EXPECT_LT(setup().EpName->geometry().right(), setup().Label1->x()) << "captions right";
+    }
+    // 7 8 9 play row A, 1 2 3 row C, whatever the language's direction.
+    startTwoPlayer(0);
+    ASSERT_TRUE(game().isVisible());
+    const std::pair<Qt::Key, rules::Square> keys[] = {
+        {Qt::Key_7, {0, 0}}, {Qt::Key_3, {2, 2}}, {Qt::Key_9, {0, 2}}, {Qt::Key_1, {2, 0}}};
+    std::int32_t side = rules::Player1;
+    for (const auto& [key, square] : keys) {
+        QTest::keyClick(game().focusWidget(), key);
+        EXPECT_EQ(gameBoard()[square.row][square.col], side) << square.row << "," << square.col;
+        side = -side;
+    }
+}
+
+// What a screen reader says comes from the catalogue: the cells' names, the previews' names
+// and the announcement of a move with the turn line.
+TEST_P(LanguageTest, ScreenReadersHearTheLanguage) {
+    startTwoPlayer(0); // Ann first, with the first piece
+    QString told;
+    QObject::connect(game().announcer(), &platform::Announcer::announced,
+                     [&](const QString& message) { told = message; });
+    clickCell("B2");
+    const QString cell = translated("TFGame", "%1, %2");
+    const QString piece = translated("TFMain", "Naughts");
+    EXPECT_EQ(game().B2->accessibleName(), cell.arg(QStringLiteral("B2"), piece));
+    EXPECT_EQ(game().A1->accessibleName(),
+              cell.arg(QStringLiteral("A1"), translated("TFGame", "empty")));
+    EXPECT_EQ(told, translated("TFGame", "%1. %2")
+                        .arg(cell.arg(QStringLiteral("B2"), piece), game().Label3->text()));
+    EXPECT_EQ(setup().Image1->accessibleName(),
+              translated("TFMain", "%1: %2").arg(QStringLiteral("Ann"), piece));
+}
+
+// In a right-to-left language a name put into a text is isolated, so that it shows in its own
+// direction: "Bob!" stays "Bob!" inside an Arabic or Hebrew turn line instead of "!Bob".
+TEST_P(LanguageTest, NamesInRightToLeftTextsKeepTheirOwnDirection) {
+    if (RightToLeft.count(GetParam()) == 0) {
+        GTEST_SKIP() << "a left-to-right language";
+    }
+    const QString name = QStringLiteral("Bob!");
+    const QString isolated = QChar(0x2068) + name + QChar(0x2069);
+    EXPECT_TRUE(ui::turnText(name).contains(isolated)) << ui::turnText(name).toStdString();
+    EXPECT_TRUE(ui::winnerText(name).contains(isolated));
+    // Laid out, the "!" shows right of the "B", as typed.
+    QTextLayout layout(ui::turnText(name), platform::dialogFont());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::map<char, qreal> x;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const char c : {'B', '!'}) {
+            const quint32 glyph = run.rawFont().glyphIndexesForString(QString(QChar(c))).value(0);
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const qsizetype i = glyphs.indexOf(glyph);
+            if (glyph != 0 && i >= 0 &&
+                run.rawFont().familyName() == platform::dialogFont().family()) {
+                x[c] = run.positions().at(i).x();
+            }
+        }
+    }
+    ASSERT_EQ(x.size(), 2U);
+    EXPECT_LT(x['B'], x['!']);
+}
+
+// Right-to-left texts: the labels' captions line up on the right.
+TEST_P(LanguageTest, TextsAlignToTheLanguagesSide) {
+    const Qt::Alignment side = RightToLeft.count(GetParam()) > 0 ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel* label :
+         {setup().Label1, setup().Label2, setup().Label3, setup().Label4, game().Label4}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & side);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(catalogueLanguages()),
                          [](const auto& info) { return info.param; });
 
@@ -499,22 +691,29 @@ protected:
     static int width(const QString& text) {
         return QFontMetrics(platform::dialogFont()).horizontalAdvance(text);
     }
+
+    // A control's place as the design reads it: mirrored back in a right-to-left window.
+    static QRect logical(const QWidget* control) {
+        return QStyle::visualRect(control->layoutDirection(), control->parentWidget()->rect(),
+                                  control->geometry());
+    }
 };
 
 TEST_P(FitTest, LabelsSizedToTheirTextStopBeforeTheNextControl) {
     struct Pair {
         QLabel* label;
-        int limit; // the left edge of the next control on its line
+        QWidget* next; // the next control on its line, none for the window's edge
     };
     const Pair pairs[] = {
-        {setup().Label1, setup().EpName->x()},  {setup().Label2, setup().Ep1Name->x()},
-        {setup().Label3, setup().Ep2Name->x()}, {setup().Label4, setup().ComboStyle->x()},
-        {game().Label4, game().Label5->x()},    {game().Label5, game().width()},
+        {setup().Label1, setup().EpName},  {setup().Label2, setup().Ep1Name},
+        {setup().Label3, setup().Ep2Name}, {setup().Label4, setup().ComboStyle},
+        {game().Label4, game().Label5},    {game().Label5, nullptr},
     };
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.label->text().toStdString());
         EXPECT_GE(p.label->width(), width(p.label->text())) << "sized to its text";
-        EXPECT_LT(p.label->geometry().right(), p.limit);
+        EXPECT_LT(logical(p.label).right(),
+                  p.next != nullptr ? logical(p.next).x() : p.label->window()->width());
     }
 }
 
@@ -588,6 +787,39 @@ TEST_P(FitTest, NamesTurnLinesAndAnnouncementsFitTheirLabels) {
     for (const Shown& s : shown) {
         SCOPED_TRACE(s.text.toStdString());
         EXPECT_LE(width(s.text), s.label->width()) << s.label->objectName().toStdString();
+    }
+}
+
+// With the fonts the package recommends installed, every character of every text has a glyph,
+// from the dialog font or the font Qt falls back to for its script: no boxes.
+TEST_P(FitTest, EveryTextHasItsGlyphs) {
+    QStringList texts;
+    if (GetParam().empty()) {
+        texts << ui::turnText(QStringLiteral("Ann")) << ui::winnerText(QStringLiteral("Ann"));
+    } else {
+        QFile ts(QStringLiteral(KELVANE_TRANSLATIONS_DIR "/kelvane_%1.ts")
+                     .arg(QString::fromStdString(GetParam())));
+        ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("translation")) {
+                texts << xml.readElementText();
+            }
+        }
+    }
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QString& text : texts) {
+        QTextLayout layout(text, platform::dialogFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0U) << "a box in \"" << text.toStdString() << "\", font "
+                                     << run.rawFont().familyName().toStdString();
+            }
+        }
     }
 }
 

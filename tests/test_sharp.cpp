@@ -128,6 +128,76 @@ protected:
         ASSERT_TRUE(game().CheckWin());
     }
 
+    // Plays out each kind of line and checks that its three strikes join into one bar.
+    void expectStrikesJoin() {
+        struct Case {
+            const char* what;
+            const char* grid;
+            std::array<const char*, 3> cells;
+            // Across the bar, in window device pixels: a straight bar is a band of this value.
+            int (*across)(int x, int y);
+            double logicalWidth;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"row B", "OO.XXX...", {"B1", "B2", "B3"}, [](int, int y) { return y; }, 11},
+            {"column 3", "O.XO.X..X", {"A3", "B3", "C3"}, [](int x, int) { return x; }, 11},
+            {"rising diagonal", "O.XOX.X..", {"C1", "B2", "A3"}, [](int x, int y) { return x + y; }, 15},
+            {"falling diagonal", "XO.OX...X", {"A1", "B2", "C3"}, [](int x, int y) { return y - x; }, 15},
+        };
+        // clang-format on
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            startTwoPlayerInStyle(0); // black and white pieces: every red pixel is the bar's
+            playOut(c.grid);
+            const QImage window = shot(&game());
+
+            // The colour of the bar at each distance across it, the same in all three cells.
+            std::map<int, QRgb> bar;
+            for (const char* name : c.cells) {
+                const QRect pixels = devicePixels(game().findChild<QWidget*>(name), ratio);
+                int inCell = 0;
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                        const QRgb colour = window.pixel(x, y);
+                        if (!strikeColour(colour)) {
+                            continue;
+                        }
+                        ++inCell;
+                        const auto [known, added] = bar.emplace(c.across(x, y), colour);
+                        ASSERT_EQ(known->second, colour)
+                            << "a seam in " << name << " at " << x << "," << y;
+                    }
+                }
+                EXPECT_GT(inCell, 0) << name << " carries its share";
+            }
+            ASSERT_FALSE(bar.empty());
+            // One unbroken band as wide as the design scaled, edged lighter on both sides.
+            const int first = bar.begin()->first;
+            const int last = bar.rbegin()->first;
+            EXPECT_EQ(int(bar.size()), last - first + 1) << "a gap across the bar";
+            EXPECT_NEAR(bar.size(), c.logicalWidth * ratio, 1.0);
+            EXPECT_NE(bar.begin()->second, Red);
+            EXPECT_NE(bar.rbegin()->second, Red);
+            EXPECT_EQ(bar[(first + last) / 2], Red);
+            // No hole along it: every pixel of the cells within the band is the bar's.
+            for (const char* name : c.cells) {
+                const QRect pixels = devicePixels(game().findChild<QWidget*>(name), ratio);
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                        const auto at = bar.find(c.across(x, y));
+                        if (at != bar.end()) {
+                            ASSERT_EQ(window.pixel(x, y), at->second)
+                                << name << " at " << x << "," << y;
+                        }
+                    }
+                }
+            }
+            game().Hide();
+            setup().Show();
+        }
+    }
+
     qreal ratio = 1;
 };
 
@@ -181,73 +251,29 @@ TEST_F(SharpTest, StruckCellAndSidePanelShowTheDrawings) {
     }
 }
 
-TEST_F(SharpTest, StrikesOfALineJoinIntoOneBarAcrossTheGrid) {
-    struct Case {
-        const char* what;
-        const char* grid;
-        std::array<const char*, 3> cells;
-        // Across the bar, in window device pixels: a straight bar is a band of this value.
-        int (*across)(int x, int y);
-        double logicalWidth;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {"row B", "OO.XXX...", {"B1", "B2", "B3"}, [](int, int y) { return y; }, 11},
-        {"column 3", "O.XO.X..X", {"A3", "B3", "C3"}, [](int x, int) { return x; }, 11},
-        {"rising diagonal", "O.XOX.X..", {"C1", "B2", "A3"}, [](int x, int y) { return x + y; }, 15},
-        {"falling diagonal", "XO.OX...X", {"A1", "B2", "C3"}, [](int x, int y) { return y - x; }, 15},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        startTwoPlayerInStyle(0); // black and white pieces: every red pixel is the bar's
-        playOut(c.grid);
-        const QImage window = shot(&game());
+TEST_F(SharpTest, StrikesOfALineJoinIntoOneBarAcrossTheGrid) { expectStrikesJoin(); }
 
-        // The colour of the bar at each distance across it, the same in all three cells.
-        std::map<int, QRgb> bar;
-        for (const char* name : c.cells) {
-            const QRect pixels = devicePixels(game().findChild<QWidget*>(name), ratio);
-            int inCell = 0;
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                    const QRgb colour = window.pixel(x, y);
-                    if (!strikeColour(colour)) {
-                        continue;
-                    }
-                    ++inCell;
-                    const auto [known, added] = bar.emplace(c.across(x, y), colour);
-                    ASSERT_EQ(known->second, colour)
-                        << "a seam in " << name << " at " << x << "," << y;
-                }
-            }
-            EXPECT_GT(inCell, 0) << name << " carries its share";
-        }
-        ASSERT_FALSE(bar.empty());
-        // One unbroken band as wide as the design scaled, edged lighter on both sides.
-        const int first = bar.begin()->first;
-        const int last = bar.rbegin()->first;
-        EXPECT_EQ(int(bar.size()), last - first + 1) << "a gap across the bar";
-        EXPECT_NEAR(bar.size(), c.logicalWidth * ratio, 1.0);
-        EXPECT_NE(bar.begin()->second, Red);
-        EXPECT_NE(bar.rbegin()->second, Red);
-        EXPECT_EQ(bar[(first + last) / 2], Red);
-        // No hole along it: every pixel of the cells within the band is the bar's.
-        for (const char* name : c.cells) {
-            const QRect pixels = devicePixels(game().findChild<QWidget*>(name), ratio);
-            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                    const auto at = bar.find(c.across(x, y));
-                    if (at != bar.end()) {
-                        ASSERT_EQ(window.pixel(x, y), at->second)
-                            << name << " at " << x << "," << y;
-                    }
-                }
-            }
-        }
-        game().Hide();
-        setup().Show();
+// A right-to-left language mirrors the game window around the grid; the grid, and so the
+// bar across it, stays as it is.
+class RightToLeftSharpTest : public SharpTest {
+protected:
+    void SetUp() override {
+        catalogue_ = app::loadCatalogue({QStringLiteral("he")});
+        ASSERT_NE(catalogue_, nullptr);
+        QCoreApplication::installTranslator(catalogue_.get());
+        SharpTest::SetUp();
     }
+    void TearDown() override {
+        SharpTest::TearDown();
+        QCoreApplication::removeTranslator(catalogue_.get());
+    }
+    std::unique_ptr<QTranslator> catalogue_;
+};
+
+TEST_F(RightToLeftSharpTest, StrikesJoinOnTheMirroredWindowsGrid) {
+    ASSERT_EQ(game().layoutDirection(), Qt::RightToLeft);
+    ASSERT_GT(game().Image1->x(), game().A3->x()) << "the window is mirrored";
+    expectStrikesJoin();
 }
 
 TEST_F(SharpTest, CompanionPaintedElsewhereIsRenderedAgainAlike) {

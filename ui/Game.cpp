@@ -7,6 +7,7 @@
 #include "ui/Main.h"
 #include "ui/Win.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -24,29 +25,45 @@ const QColor LinkHoverColour{255, 0, 0};
 
 QString cellAccessibleName(rules::Square square, std::int32_t value) {
     const auto cell = rules::cellName(square);
+    //: Spoken by screen readers as an empty cell's content, "B2, empty"; never shown.
     const QString content = value == rules::Empty ? QCoreApplication::translate("TFGame", "empty")
                                                   : FMain->sidePieceName(value);
-    //: A grid cell for screen readers: the cell ("B2") and its content ("Crosses", "empty").
+    //: A grid cell for screen readers, never shown: the cell's name (%1, "B2", not translated)
+    //: and its content (%2, "Crosses" or "empty").
     return QCoreApplication::translate("TFGame", "%1, %2")
         .arg(QLatin1String(cell.data(), 2), content);
 }
 
 QString computerName() {
-    //: Player 2's name in a one-player game; short, it sits under a 75-pixel picture.
+    //: Player 2's name in a one-player game: under 75-pixel pictures (at most 75 pixels), in the
+    //: turn line, and spoken. A player may not take it as a name.
     return QCoreApplication::translate("TFGame", "Computer");
 }
+
+namespace {
+
+// A name written in the other direction than the windows' is isolated, so that it shows as
+// typed: "Bob!" inside an Arabic line, a Hebrew name inside an English one.
+QString asTyped(const QString& name) {
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    return name.isRightToLeft() == rightToLeft ? name : QChar(0x2068) + name + QChar(0x2069);
+}
+
+} // namespace
 
 // QString::arg puts the name in once and never reads it for markers, so a name holding "%1"
 // or markup comes out as typed.
 QString turnText(const QString& name) {
-    //: The turn line under the grid; %1 is a player's name or the computer's.
-    return QCoreApplication::translate("TFGame", "%1's turn").arg(name);
+    //: The turn line under the grid, 229 pixels, also spoken after each move; %1 is a player's
+    //: name or the computer's.
+    return QCoreApplication::translate("TFGame", "%1's turn").arg(asTyped(name));
 }
 
 QString winnerText(const QString& name) {
-    //: %1 is the winning player's name.
+    //: The result window's line after a win, 321 pixels, spoken; %1 is the winning player's
+    //: name.
     return QCoreApplication::translate("TFGame", "Congratulations, %1 is the winner of this game")
-        .arg(name);
+        .arg(asTyped(name));
 }
 
 TFGame::TFGame(QWidget* parent)
@@ -177,12 +194,15 @@ void TFGame::cellClick(rules::Square square) {
     case rules::Outcome::Won:
         FWin->Label1->setText(
             game_.mode() == rules::Mode::OnePlayer && game_.winner() == rules::Player2
+                //: The result window's line when the computer wins, 321 pixels, spoken.
                 ? QCoreApplication::translate("TFGame", "Unlucky, the computer beat you this time")
                 : winnerText(sideName(game_.winner())));
         showResult();
         break;
     case rules::Outcome::Drawn:
+        //: The result window's line after a draw (a full grid, no line), 321 pixels, spoken.
         FWin->Label1->setText(QCoreApplication::translate("TFGame", "Unlucky, the game is a draw"));
+        //: The result window's caption after a draw.
         FWin->setWindowTitle(QCoreApplication::translate("TFGame", "Game Draw"));
         showResult();
         // The result window's designed caption, from its own layout's catalogue entry.
@@ -235,7 +255,8 @@ void TFGame::announceMoves(const rules::Board& before, rules::Square played) {
     }
     QString message = sentences.value(0);
     for (qsizetype i = 1; i < sentences.size(); ++i) {
-        //: Two sentences read out one after the other by a screen reader.
+        //: Two sentences read out one after the other by a screen reader (a move, then whose
+        //: turn it is); never shown.
         message = QCoreApplication::translate("TFGame", "%1. %2").arg(message, sentences[i]);
     }
     announcer_->announce(message);

@@ -100,7 +100,8 @@ QString TFMain::sidePieceName(std::int32_t side) const {
 }
 
 void TFMain::namePreviews() {
-    //: A piece picture for screen readers: the player's name and the piece, "Ann: Naughts".
+    //: A preview picture's name for screen readers, never shown: the player's name (%1) and the
+    //: piece (%2), "Ann: Naughts".
     const QString pattern = QCoreApplication::translate("TFMain", "%1: %2");
     Image1->setAccessibleName(pattern.arg(Label5->text(), sidePieceName(rules::Player1)));
     Image2->setAccessibleName(pattern.arg(Label6->text(), sidePieceName(rules::Player2)));
@@ -213,13 +214,15 @@ bool TFMain::namesPlayable() {
     QString why;
     if (Label5->text() == computerName()) {
         toChange = player1Box;
-        //: %1 is the computer's name.
+        //: Message box when Player 1 takes the computer's name; %1 is the computer's name (the
+        //: translation of "Computer").
         why = QCoreApplication::translate(
                   "TFMain", "\"%1\" is the computer's name. Please choose another name for "
                             "Player 1.")
                   .arg(computerName());
     } else if (Label5->text() == Label6->text()) {
         toChange = Ep2Name;
+        //: Message box when both players have the same name.
         why = QCoreApplication::translate("TFMain", "The two players need different names.");
     }
     if (toChange == nullptr) {
