@@ -64,12 +64,12 @@
     </message>
     <message>
         <source>Unlucky, the computer beat you this time</source>
-        <translation>حظ أوفر، فاز الحاسوب هذه المرة</translation>
+        <translation>حظًا أوفر، فاز الحاسوب هذه المرة</translation>
     </message>
     <message>
         <source>Unlucky, the game is a draw</source>
         <extracomment>The result window&apos;s line after a draw (a full grid, no line), 321 pixels, spoken.</extracomment>
-        <translation>حظ أوفر، انتهت اللعبة بالتعادل</translation>
+        <translation>حظًا أوفر، انتهت اللعبة بالتعادل</translation>
     </message>
     <message>
         <source>Game Draw</source>
@@ -207,7 +207,7 @@
     <message>
         <source>Start Game</source>
         <extracomment>Button, 83 pixels wide (about 70 pixels of text): checks the names and starts the game.</extracomment>
-        <translation>ابدأ اللعبة</translation>
+        <translation>بدء اللعبة</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
@@ -345,7 +345,7 @@
     <message>
         <source>Play Again</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): back to the setup window for another game.</extracomment>
-        <translation>العب مجددًا</translation>
+        <translation>إعادة اللعب</translation>
     </message>
     <message>
         <source>Quit</source>

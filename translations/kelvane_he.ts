@@ -13,31 +13,31 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;בטל</translation>
+        <translation>&amp;ביטול</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>בצע &amp;שוב</translation>
+        <translation>ביצוע &amp;מחדש</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;גזור</translation>
+        <translation>&amp;גזירה</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ה&amp;עתק</translation>
+        <translation>ה&amp;עתקה</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>ה&amp;דבק</translation>
+        <translation>ה&amp;דבקה</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation>מחק</translation>
+        <translation>מחיקה</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>בחר הכל</translation>
+        <translation>בחירת הכל</translation>
     </message>
 </context>
 <context>
@@ -207,7 +207,7 @@
     <message>
         <source>Start Game</source>
         <extracomment>Button, 83 pixels wide (about 70 pixels of text): checks the names and starts the game.</extracomment>
-        <translation>התחל משחק</translation>
+        <translation>התחלת משחק</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
@@ -345,7 +345,7 @@
     <message>
         <source>Play Again</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): back to the setup window for another game.</extracomment>
-        <translation>שחק שוב</translation>
+        <translation>לשחק שוב</translation>
     </message>
     <message>
         <source>Quit</source>

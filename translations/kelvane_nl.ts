@@ -212,7 +212,7 @@
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
         <extracomment>Message box when Player 1 takes the computer&apos;s name; %1 is the computer&apos;s name (the translation of &quot;Computer&quot;).</extracomment>
-        <translation>De naam ‘%1’ is voor de computer. Kies een andere naam voor speler 1.</translation>
+        <translation>‘%1’ is de naam van de computer. Kies een andere naam voor speler 1.</translation>
     </message>
     <message>
         <source>The two players need different names.</source>

@@ -192,7 +192,7 @@
     <message>
         <source>Cats &amp; Dogs</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Gatos e cães</translation>
+        <translation>Gatos e cachorros</translation>
     </message>
     <message>
         <source>Naughts</source>
@@ -327,7 +327,7 @@
     <message>
         <source>Dogs</source>
         <extracomment>The second piece of &quot;Cats &amp; Dogs&quot;: 81-pixel list, spoken as &quot;B2, Dogs&quot;.</extracomment>
-        <translation>Cães</translation>
+        <translation>Cachorros</translation>
     </message>
     <message>
         <source>%1: %2</source>
