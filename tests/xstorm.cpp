@@ -159,22 +159,33 @@ public:
             return false;
         }
         int sent = 0;
-        for (; sent < events_ && !failed_ && Clock::now() - start < limit_; ++sent) {
+        double sending = 0; // seconds spent sending, for the rate the server takes
+        while (sent < events_ && !failed_ && Clock::now() - start < limit_) {
             if (pid_ < 0 && !launch()) {
                 break;
             }
-            sendOne();
-            check();
-            reapIfEnded();
+            // A burst of events back to back, then a short look without sending, so that the
+            // program gets through its queue and the storm goes on in the windows it left.
+            const int burst = std::min(1 + pick(40), events_ - sent);
+            const auto burstStart = Clock::now();
+            for (int i = 0; i < burst && !failed_ && pid_ > 0; ++i, ++sent) {
+                sendOne();
+                check();
+                reapIfEnded();
+            }
+            sending += std::chrono::duration<double>(Clock::now() - burstStart).count();
+            watch(std::chrono::milliseconds(pick(120)));
         }
+        // What is still queued plays out under watch.
+        settle();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (!failed_) {
             finish();
         }
         std::fprintf(stderr,
-                     "xstorm: seed %u: %d events in %.1f s (%.0f per second), %d games, "
+                     "xstorm: seed %u: %d events in %.1f s, sent at %.0f per second, %d games, "
                      "%d results, %d program runs%s\n",
-                     seed_, sent, seconds, sent / std::max(seconds, 0.001), games_, results_, runs_,
+                     seed_, sent, seconds, sent / std::max(sending, 0.001), games_, results_, runs_,
                      failed_ ? ", FAILED" : "");
         return !failed_;
     }
@@ -262,6 +273,7 @@ private:
         }
         pid_ = -1;
         const std::string output = readFile(log_);
+        unlink(log_.c_str());
         if (WIFSIGNALED(status)) {
             fail("the program died of signal " + std::to_string(WTERMSIG(status)) + "\n" + output);
         } else if (WEXITSTATUS(status) != 0) {
@@ -383,6 +395,31 @@ private:
             lastMapped_ = now;
         } else if (now - lastMapped_ > NoWindowLimit) {
             fail("no window of the game has been mapped for 5 s");
+        }
+    }
+
+    // Reads the windows' states over and over for a while, sending nothing.
+    void watch(std::chrono::milliseconds span) {
+        const auto end = Clock::now() + span;
+        while (!failed_ && pid_ > 0 && Clock::now() < end) {
+            check();
+            reapIfEnded();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    // Watches until the windows have kept still for a second, or 20 s have passed.
+    void settle() {
+        const auto end = Clock::now() + 20s;
+        auto still = Clock::now();
+        std::map<Window, Kind> last;
+        while (!failed_ && pid_ > 0 && Clock::now() < end && Clock::now() - still < 1s) {
+            const std::map<Window, Kind> now = snapshot().mapped;
+            if (now != last) {
+                last = now;
+                still = Clock::now();
+            }
+            watch(5ms);
         }
     }
 
