@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# After scripts/package.sh: builds the package a second time from the source release, unpacked
+# in a scratch folder without git, under another time zone, locale and umask, and fails unless
+# that gives the same .deb byte for byte, naming the files inside that differ.
+# A tree with uncommitted changes is copied instead (all but git and what git ignores), as the
+# release holds only the last commit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+kelvane_install_packages "${KELVANE_PACKAGE_PACKAGES[@]}" "${KELVANE_TEST_PACKAGES[@]}"
+
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)"
+package="kelvane_${version}_$(dpkg --print-architecture).deb"
+release="dist/kelvane-${version}.tar.xz"
+[ -f "dist/$package" ] || { echo "rebuild check: no dist/$package; run scripts/package.sh first" >&2; exit 1; }
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-rebuild.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+tree="$scratch/kelvane-${version}"
+if [ -e .git ] && [ -n "$(git status --porcelain)" ]; then
+  echo "rebuild check: uncommitted changes; rebuilding from a copy of the working tree" >&2
+  mkdir "$tree"
+  git ls-files -z --cached --others --exclude-standard |
+    tar --null -T - --ignore-failed-read -cf - | tar -xf - -C "$tree"
+  git log -1 --format=%ct >"$tree/SOURCE_DATE_EPOCH"
+elif [ -f "$release" ]; then
+  tar -xJf "$release" -C "$scratch"
+else
+  echo "rebuild check: no $release; run scripts/package.sh from a git checkout first" >&2
+  exit 1
+fi
+
+# The other locale is the one the first build did not have.
+if [ "$(locale charmap 2>/dev/null)" = UTF-8 ]; then locale=POSIX; else locale=C.UTF-8; fi
+echo "rebuild check: building again in $tree (TZ=XST-14, LC_ALL=$locale, umask 027)"
+(
+  cd "$tree"
+  umask 027
+  env -u SOURCE_DATE_EPOCH TZ=XST-14 LC_ALL="$locale" LANGUAGE=fr scripts/package.sh
+) >"$scratch/rebuild.log" 2>&1 || {
+  tail -n 40 "$scratch/rebuild.log" >&2
+  echo "rebuild check: the second build failed (last lines above)" >&2
+  exit 1
+}
+
+first="dist/$package"
+second="$tree/dist/$package"
+if cmp -s "$first" "$second"; then
+  echo "rebuild check: same package, sha256 $(sha256sum <"$first" | cut -d' ' -f1)"
+  exit 0
+fi
+
+echo "rebuild check: the second build gives a different $package" >&2
+sha256sum "$first" "$second" >&2
+# Name the files inside that differ, then let diffoscope say how.
+for build in 1 2; do
+  deb="$first"
+  [ "$build" = 1 ] || deb="$second"
+  mkdir -p "$scratch/unpacked-$build"
+  dpkg-deb -R "$deb" "$scratch/unpacked-$build"
+  dpkg-deb --fsys-tarfile "$deb" | tar -tv >"$scratch/members-$build"
+done
+diff -rq "$scratch/unpacked-1" "$scratch/unpacked-2" | sed "s|$scratch/unpacked-[12]||g" >&2 || true
+diff "$scratch/members-1" "$scratch/members-2" >&2 &&
+  echo "rebuild check: same files, owners, modes and times inside; the archives themselves differ" >&2
+diffoscope --text - --max-text-report-size 20000 "$first" "$second" >&2 || true
+exit 1
