@@ -3,7 +3,7 @@
 # in a scratch folder without git, under another time zone, locale and umask, and fails unless
 # that gives the same .deb byte for byte, naming the files inside that differ.
 # A tree with uncommitted changes is copied instead (all but git and what git ignores), as the
-# release holds only the last commit.
+# release holds only the last commit; so is a source release's tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -23,11 +23,12 @@ if [ -e .git ] && [ -n "$(git status --porcelain)" ]; then
   git ls-files -z --cached --others --exclude-standard |
     tar --null -T - --ignore-failed-read -cf - | tar -xf - -C "$tree"
   git log -1 --format=%ct >"$tree/SOURCE_DATE_EPOCH"
-elif [ -f "$release" ]; then
+elif [ -e .git ]; then
   tar -xJf "$release" -C "$scratch"
 else
-  echo "rebuild check: no $release; run scripts/package.sh from a git checkout first" >&2
-  exit 1
+  # A source release itself: everything but what its builds wrote.
+  mkdir "$tree"
+  tar --exclude='./build*' --exclude=./dist --exclude=./shots -cf - . | tar -xf - -C "$tree"
 fi
 
 # The other locale is the one the first build did not have.
@@ -56,12 +57,15 @@ sha256sum "$first" "$second" >&2
 for build in 1 2; do
   deb="$first"
   [ "$build" = 1 ] || deb="$second"
-  mkdir -p "$scratch/unpacked-$build"
-  dpkg-deb -R "$deb" "$scratch/unpacked-$build"
+  dpkg-deb -R "$deb" "$scratch/build-$build"
   dpkg-deb --fsys-tarfile "$deb" | tar -tv >"$scratch/members-$build"
 done
-diff -rq "$scratch/unpacked-1" "$scratch/unpacked-2" | sed "s|$scratch/unpacked-[12]||g" >&2 || true
-diff "$scratch/members-1" "$scratch/members-2" >&2 &&
-  echo "rebuild check: same files, owners, modes and times inside; the archives themselves differ" >&2
+(cd "$scratch" && diff -rq build-1 build-2) |
+  sed -E 's|^Files build-1/(.*) and build-2/.* differ$|rebuild check: differs: \1|
+          s|^Only in build-([12])(/.*)?: (.*)$|rebuild check: only in build \1: \2/\3|' >&2 || true
+if ! (cd "$scratch" && diff members-1 members-2) >"$scratch/members.diff"; then
+  echo "rebuild check: the archive members' names, modes, owners, sizes or times differ:" >&2
+  cat "$scratch/members.diff" >&2
+fi
 diffoscope --text - --max-text-report-size 20000 "$first" "$second" >&2 || true
 exit 1
