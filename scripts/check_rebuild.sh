@@ -22,7 +22,8 @@ if [ -e .git ] && [ -n "$(git status --porcelain)" ]; then
   mkdir "$tree"
   git ls-files -z --cached --others --exclude-standard |
     tar --null -T - --ignore-failed-read -cf - | tar -xf - -C "$tree"
-  git log -1 --format=%ct >"$tree/SOURCE_DATE_EPOCH"
+  # The date the first build took, which a release would record.
+  cp build-package/source-date-epoch "$tree/SOURCE_DATE_EPOCH"
 elif [ -e .git ]; then
   tar -xJf "$release" -C "$scratch"
 else

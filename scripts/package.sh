@@ -50,7 +50,7 @@ if [ -e .git ]; then
   git -c tar.umask=0022 -c core.autocrlf=false archive --format=tar \
     --prefix="kelvane-${version}/" \
     --add-virtual-file="kelvane-${version}/SOURCE_DATE_EPOCH:${SOURCE_DATE_EPOCH}"$'\n' HEAD |
-    xz --threads=1 -6 >"dist/$release.part"
+    xz --threads=1 -6 --check=crc64 >"dist/$release.part"
   mv "dist/$release.part" "dist/$release"
   written+=("$release")
 fi
