@@ -10,8 +10,10 @@ KELVANE_PACKAGES=(
   libx11-dev libxdamage-dev libxtst-dev xvfb
 )
 # Only the test command needs these: checks of the installed desktop files and the program,
-# and the fonts the package recommends, so that every language is measured with its glyphs.
-KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils fonts-noto-cjk fonts-dejavu-core)
+# the fonts the package recommends, so that every language is measured with its glyphs, and
+# the explanation of a package that a second build does not reproduce.
+KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils fonts-noto-cjk fonts-dejavu-core
+  diffoscope-minimal)
 # Only the package command needs these: CPack's Debian tools and lintian.
 KELVANE_PACKAGE_PACKAGES=(dpkg-dev file binutils lintian)
 

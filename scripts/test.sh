@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Kelvane and runs the whole test suite: once in Release, once built with
-# AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package,
+# and builds it again from the source release elsewhere to check it is the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -16,3 +17,4 @@ LSAN_OPTIONS=suppressions="$PWD/tests/support/lsan.supp":print_suppressions=0 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
 
 scripts/package.sh
+scripts/check_rebuild.sh
