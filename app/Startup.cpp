@@ -90,6 +90,9 @@ void createForms() {
     ui::FMain = new ui::TFMain;
     ui::FGame = new ui::TFGame;
     ui::FWin = new ui::TFWin;
+    // Where the desktop places windows itself, the result shows inside the game window, so
+    // that it never covers the finished grid.
+    ui::FWin->setHost(ui::FGame);
     QApplication::setFont(desktopFont);
 }
 

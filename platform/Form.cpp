@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
+#include <optional>
 
 #include <map>
 
@@ -16,6 +18,7 @@ namespace kelvane::platform {
 namespace {
 
 Form* mainForm = nullptr;
+std::optional<bool> honoursPlacement;
 
 constexpr auto DesignedFamily = "MS Sans Serif";
 constexpr auto FallbackFamily = "Liberation Sans";
@@ -124,6 +127,15 @@ void requestQuit() {
         qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+bool desktopHonoursPlacement() {
+    if (!honoursPlacement) {
+        honoursPlacement = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    }
+    return *honoursPlacement;
+}
+
+void setDesktopHonoursPlacement(bool honours) { honoursPlacement = honours; }
+
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Before the layout builds the controls, so that each lays out its text once, in the
     // font it keeps.
@@ -204,7 +216,12 @@ ModalForm::ModalForm(QWidget* parent)
     setModal(true);
 }
 
+void ModalForm::setHost(Form* host) { host_ = host; }
+
 int ModalForm::ShowModal() {
+    if (host_ != nullptr && !desktopHonoursPlacement()) {
+        return showDocked();
+    }
     raise();
     activateWindow();
     const int result = exec();
@@ -226,17 +243,124 @@ void ModalForm::showEvent(QShowEvent* event) {
     watchNativeWindow(*this);
 }
 
+void ModalForm::Close() {
+    // Hiding ends the modal loop as done() would, without destroying the native window.
+    setResult(QDialog::Rejected);
+    if (docked_ && isVisible()) {
+        dockedFocus_ = focusWidget();
+        hide();
+        qApp->removeEventFilter(this);
+        host_->setFixedSize(hostSize_);
+        host_->setWindowTitle(hostTitle_);
+        if (dockedLoop_ != nullptr) {
+            dockedLoop_->quit();
+        }
+        return;
+    }
+    hide();
+}
+
+void ModalForm::dock() {
+    // Once: the window stays a part of its host from then on.
+    dockedFocus_ = focusWidget();
+    hostSize_ = host_->size();
+    const QPoint place{(hostSize_.width() - width()) / 2, hostSize_.height()};
+    setParent(host_, Qt::Widget);
+    move(place);
+    docked_ = true;
+}
+
+int ModalForm::showDocked() {
+    if (!docked_) {
+        dock();
+    }
+    hostTitle_ = host_->windowTitle();
+    host_->setFixedSize(hostSize_.width(), hostSize_.height() + height());
+    host_->setWindowTitle(windowTitle());
+    // A screen reader entering the panel reads its caption and its message, as it reads a
+    // window of its own.
+    setAccessibleName(windowTitle());
+    QStringList texts;
+    for (const auto* label : findChildren<QLabel*>()) {
+        texts.append(label->text());
+    }
+    setAccessibleDescription(texts.join(QLatin1Char(' ')));
+    // Input meant for the rest of the host stops here while the panel is up.
+    qApp->installEventFilter(this);
+    setResult(QDialog::Rejected);
+    show();
+    raise();
+    host_->Show();
+    (dockedFocus_ != nullptr ? dockedFocus_ : this)->setFocus(Qt::OtherFocusReason);
+
+    QEventLoop loop;
+    dockedLoop_ = &loop;
+    if (isVisible()) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    dockedLoop_ = nullptr;
+    return result();
+}
+
 bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && isInputWhileHidden(*this, *event)) {
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    if (!docked_ || !isVisible()) {
+        return QDialog::eventFilter(watched, event);
+    }
+    // The desktop's close of the host is refused while the panel is up, as a window under a
+    // modal window refuses it.
+    if (event->type() == QEvent::Close && watched == host_->windowHandle()) {
+        event->ignore();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inHost = widget != nullptr && (widget == host_ || host_->isAncestorOf(widget));
+        const bool inPanel = widget != nullptr && (widget == this || isAncestorOf(widget));
+        return inHost && !inPanel;
+    }
+    default:
+        return QDialog::eventFilter(watched, event);
+    }
 }
 
-void ModalForm::Close() {
-    // Hiding ends the modal loop as done() would, without destroying the native window.
-    setResult(QDialog::Rejected);
-    hide();
+bool ModalForm::focusNextPrevChild(bool next) {
+    if (!docked_) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    // Tab goes round this window's own controls, as in a window of its own.
+    QList<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisibleTo(this) && w->isEnabled()) {
+            chain.append(w);
+        }
+    }
+    if (chain.isEmpty()) {
+        return false;
+    }
+    const qsizetype at = chain.indexOf(focusWidget());
+    const qsizetype count = chain.size();
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ModalForm::reject() {
@@ -244,12 +368,11 @@ void ModalForm::reject() {
 }
 
 void ModalForm::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    done(QDialog::Rejected);
-    event->accept();
+    // Only Close() ends this window, and it hides. A close event is always the desktop's
+    // request: X11's window manager sends it as a spontaneous event, while Qt's Wayland
+    // plugin turns the compositor's close into a close() of the window, so it arrives as if
+    // the program had asked.
+    event->ignore();
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event) {
@@ -266,6 +389,10 @@ void ModalForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+    // Docked, no key goes on to the host: its grid is not to be played under the result.
+    if (docked_) {
+        event->accept();
+    }
 }
 
 } // namespace kelvane::platform

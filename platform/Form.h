@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QPoint>
 #include <QWidget>
 
@@ -21,6 +22,13 @@ QFont dialogFont();
 
 // Ends the program once the running handlers and any modal loop around them have returned.
 void requestQuit();
+
+// Whether windows appear where the program puts them. X11 places them so, with no window
+// manager or one that honours the program's placement; a Wayland compositor places every
+// window itself.
+bool desktopHonoursPlacement();
+// Tests stand in for a desktop that places windows itself.
+void setDesktopHonoursPlacement(bool honours);
 
 // A top-level window of the game. The first one created is the main window: closing it ends
 // the program. Closing any other hides it. Like the result window, a hidden one ignores the
@@ -51,11 +59,18 @@ protected:
 };
 
 // A window that is only ever shown modally and that only its own buttons may close:
-// Escape and the window manager's close request are ignored.
+// Escape and every close request from the desktop are ignored.
 class ModalForm : public QDialog {
     Q_OBJECT
 public:
     explicit ModalForm(QWidget* parent = nullptr);
+
+    // Where the desktop does not honour placement, the window shows docked in `host`
+    // instead: below the host's content, which grows by the window's height for as long as
+    // it is up, so nothing of the host is covered. The host's caption shows this window's
+    // while docked, and the rest of the host takes no input, as under a modal window.
+    void setHost(Form* host);
+    bool isDocked() const { return docked_; }
 
     // Shows the window in front, blocks input to every other window of the program and
     // returns after the window has been closed.
@@ -71,6 +86,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Return and Enter press the focused button; no button is drawn as the default one.
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    int showDocked();
+    void dock();
+
+    Form* host_ = nullptr;
+    bool docked_ = false;
+    QSize hostSize_;
+    QString hostTitle_;
+    QWidget* dockedFocus_ = nullptr;
+    QEventLoop* dockedLoop_ = nullptr;
 };
 
 } // namespace kelvane::platform
