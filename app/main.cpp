@@ -1,9 +1,11 @@
 #include "ui/Main.h"
 #include "app/Options.h"
 #include "app/Startup.h"
+#include "platform/Form.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     // Options first: they must work without a display and never open a window.
@@ -37,5 +39,12 @@ int main(int argc, char** argv) {
     kelvane::ui::FMain->Show();
     const int status = QApplication::exec();
     kelvane::app::destroyForms();
+    if (kelvane::platform::onWayland()) {
+        // Qt 6.4's Wayland plugin can deadlock joining its event thread while the application
+        // object is torn down, leaving a game that has said goodbye running: nothing is left
+        // to save, so end here.
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

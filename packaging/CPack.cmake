@@ -31,7 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 # Sharp pieces on high-density screens come through Qt's svg image plugin, loaded only there;
 # without it the pictures are shown enlarged. Japanese and Chinese need a CJK font, Arabic and
 # Hebrew one with their letters: Qt falls back to them from the dialog font, else draws boxes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, fonts-noto-cjk, fonts-dejavu-core")
+# Qt's Wayland plugin lets the game run natively on a Wayland desktop instead of through its X
+# compatibility server.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, fonts-noto-cjk, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

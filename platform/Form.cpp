@@ -127,9 +127,11 @@ void requestQuit() {
         qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 bool desktopHonoursPlacement() {
     if (!honoursPlacement) {
-        honoursPlacement = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        honoursPlacement = !onWayland();
     }
     return *honoursPlacement;
 }
@@ -246,7 +248,8 @@ void ModalForm::showEvent(QShowEvent* event) {
 void ModalForm::Close() {
     // Hiding ends the modal loop as done() would, without destroying the native window.
     setResult(QDialog::Rejected);
-    if (docked_ && isVisible()) {
+    // Not isVisible(): the host may be hidden already ("Quit" hides it first).
+    if (docked_ && !isHidden()) {
         dockedFocus_ = focusWidget();
         hide();
         qApp->removeEventFilter(this);

@@ -23,6 +23,9 @@ QFont dialogFont();
 // Ends the program once the running handlers and any modal loop around them have returned.
 void requestQuit();
 
+// Whether the windows are on a Wayland compositor, through Qt's Wayland plugin.
+bool onWayland();
+
 // Whether windows appear where the program puts them. X11 places them so, with no window
 // manager or one that honours the program's placement; a Wayland compositor places every
 // window itself.

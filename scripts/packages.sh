@@ -10,10 +10,11 @@ KELVANE_PACKAGES=(
   libx11-dev libxdamage-dev libxtst-dev xvfb
 )
 # Only the test command needs these: checks of the installed desktop files and the program,
-# the fonts the package recommends, so that every language is measured with its glyphs, and
-# the explanation of a package that a second build does not reproduce.
+# the fonts the package recommends, so that every language is measured with its glyphs, the
+# explanation of a package that a second build does not reproduce, and the Wayland rig (a
+# headless compositor, its key, screenshot and pointer tools, Qt's Wayland plugin).
 KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils fonts-noto-cjk fonts-dejavu-core
-  diffoscope-minimal)
+  diffoscope-minimal sway wtype grim qt6-wayland libwayland-dev libwayland-bin pkgconf)
 # Only the package command needs these: CPack's Debian tools and lintian.
 KELVANE_PACKAGE_PACKAGES=(dpkg-dev file binutils lintian)
 
@@ -38,6 +39,16 @@ kelvane_install_packages() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# sway refuses to run as root: as root, the Wayland rig runs the compositor and the game as
+# this unprivileged user, made once.
+KELVANE_RIG_USER=kelvane-rig
+kelvane_rig_user() {
+  if [ "$(id -u)" -eq 0 ] && ! id "$KELVANE_RIG_USER" >/dev/null 2>&1; then
+    useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
+      "$KELVANE_RIG_USER"
+  fi
 }
 
 # Configures a build directory once, with the given settings.

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 kelvane_install_packages "${KELVANE_TEST_PACKAGES[@]}"
+kelvane_rig_user
 
 kelvane_build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$(nproc)"

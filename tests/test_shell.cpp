@@ -2,6 +2,7 @@
 
 #include "support/Forms.h"
 
+#include "platform/Desktop.h"
 #include "platform/Form.h"
 
 #include <QApplication>
@@ -223,6 +224,10 @@ TEST_F(ShellTest, ResultWindowIgnoresEscapeAndCloseRequests) {
         QTest::keyClick(ui::FWin, Qt::Key_Escape);
         EXPECT_TRUE(ui::FWin->isVisible());
         EXPECT_FALSE(closeWithFrame(ui::FWin));
+        EXPECT_TRUE(ui::FWin->isVisible());
+        // Qt's Wayland plugin turns the compositor's close into a close() of the window.
+        EXPECT_FALSE(ui::FWin->windowHandle()->close());
+        EXPECT_FALSE(ui::FWin->close());
         EXPECT_TRUE(ui::FWin->isVisible());
         click(ui::FWin->Button1);
     });
@@ -447,6 +452,128 @@ TEST(Options, AreAnsweredBeforeAnyWindowOpensOnADesktop) {
     const Outcome refused = runKelvane({"--bogus"}, true);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "kelvane: unknown option '--bogus'; see 'kelvane --help'\n");
+}
+
+// On a desktop that places windows itself (every Wayland compositor), the result shows docked
+// below the game window's content instead of as a window the desktop might put over the grid.
+class DockedResultTest : public FormsTest {
+protected:
+    void SetUp() override {
+        FormsTest::SetUp();
+        platform::setDesktopHonoursPlacement(false);
+    }
+    void TearDown() override {
+        platform::setDesktopHonoursPlacement(true);
+        FormsTest::TearDown();
+    }
+
+    // Ann, moving first, takes the middle row; `answer` runs while the result is up.
+    static void annWins(std::function<void()> answer) {
+        startTwoPlayer(0);
+        for (const char* cell : {"B1", "A1", "B2", "A2"}) {
+            clickCell(cell);
+        }
+        auto ran = whenResultShows(std::move(answer));
+        clickCell("B3");
+        EXPECT_TRUE(*ran) << "no result";
+    }
+};
+
+TEST_F(DockedResultTest, ShowsBelowTheGridInTheGrownGameWindowAndPlaysAgain) {
+    const QSize designed = game().size();
+    const QString caption = game().windowTitle();
+    annWins([&] {
+        EXPECT_TRUE(result().isDocked());
+        EXPECT_EQ(result().parentWidget(), ui::FGame);
+        EXPECT_TRUE(result().isVisible());
+        // Centred under the game window's content, as the designed place is to the grid.
+        EXPECT_EQ(result().geometry(), QRect(12, designed.height(), 353, 81));
+        EXPECT_EQ(game().size(), QSize(designed.width(), designed.height() + 81));
+        EXPECT_EQ(game().minimumSize(), game().maximumSize());
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_FALSE(game().cell({i / 3, i % 3})->geometry().intersects(result().geometry()));
+        }
+        EXPECT_FALSE(game().Label3->geometry().intersects(result().geometry()));
+        EXPECT_EQ(game().windowTitle(), QStringLiteral("Congratulations"));
+        EXPECT_EQ(result().accessibleName(), QStringLiteral("Congratulations"));
+        EXPECT_EQ(result().accessibleDescription(),
+                  QStringLiteral("Congratulations, Ann is the winner of this game"));
+        EXPECT_EQ(QApplication::focusWidget(), result().Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(setup().isVisible());
+    EXPECT_FALSE(game().isVisible());
+    EXPECT_FALSE(result().isVisible());
+    EXPECT_EQ(game().size(), designed);
+    EXPECT_EQ(game().windowTitle(), caption);
+
+    // The next game's result docks the same way, with the keyboard on "Play Again" again.
+    annWins([&] {
+        EXPECT_EQ(result().geometry(), QRect(12, designed.height(), 353, 81));
+        EXPECT_EQ(QApplication::focusWidget(), result().Button1);
+        click(result().Button1);
+    });
+    EXPECT_TRUE(setup().isVisible());
+}
+
+TEST_F(DockedResultTest, TheRestOfTheGameWindowTakesNoInputWhileUp) {
+    annWins([] {
+        // Keys meant for the grid and Escape stay in the result; arrows and Tab go round its
+        // two buttons, as in a window of its own.
+        for (const Qt::Key key : {Qt::Key_7, Qt::Key_3, Qt::Key_Escape}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_TRUE(result().isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), result().Button1) << key;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), result().Button2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), result().Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), result().Button2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), result().Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), result().Button2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        // A click on an empty cell and on the link changes nothing.
+        const QImage empty = game().C3->picture();
+        clickCell("C3");
+        EXPECT_EQ(game().C3->picture(), empty);
+        bool opened = false;
+        platform::setUrlOpener([&opened](const QUrl&) { return opened = true; });
+        click(game().Label5);
+        platform::setUrlOpener({});
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(result().isVisible());
+        // The desktop's close of the game window is refused, as under a modal window.
+        EXPECT_FALSE(closeWithFrame(ui::FGame));
+        EXPECT_FALSE(ui::FGame->windowHandle()->close());
+        EXPECT_TRUE(game().isVisible());
+        EXPECT_TRUE(result().isVisible());
+        click(result().Button1);
+    });
+    EXPECT_TRUE(setup().isVisible());
+    // Once the result is answered, the game window closes as before.
+    startTwoPlayer(0);
+    EXPECT_TRUE(closeWithFrame(ui::FGame));
+    EXPECT_TRUE(setup().isVisible());
+}
+
+TEST_F(DockedResultTest, QuitEndsTheProgram) {
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        annWins([&] {
+            click(result().Button2);
+            answered = true;
+        });
+    });
+    // The quit request ends the main loop once the click that ended the game is done.
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(setup().isVisible());
+    EXPECT_FALSE(game().isVisible());
+    EXPECT_TRUE(result().isHidden());
 }
 
 } // namespace
