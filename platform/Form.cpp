@@ -185,6 +185,13 @@ void Form::showEvent(QShowEvent* event) {
     }
 }
 
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) != 0) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();
     if (isMainForm()) {

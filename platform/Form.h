@@ -58,6 +58,9 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A fixed-size window is never maximised, even where a title bar drawn by the toolkit
+    // offers it (Qt 6.4's own decorations on Wayland ignore the fixed size).
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -454,6 +454,17 @@ TEST(Options, AreAnsweredBeforeAnyWindowOpensOnADesktop) {
     EXPECT_EQ(refused.err, "kelvane: unknown option '--bogus'; see 'kelvane --help'\n");
 }
 
+TEST_F(ShellTest, FixedSizeWindowsRefuseToBeMaximised) {
+    startGame(0);
+    for (platform::Form* window :
+         {static_cast<platform::Form*>(ui::FGame), static_cast<platform::Form*>(ui::FMain)}) {
+        const QSize size = window->size();
+        window->setWindowState(Qt::WindowMaximized);
+        EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(window->size(), size);
+    }
+}
+
 // On a desktop that places windows itself (every Wayland compositor), the result shows docked
 // below the game window's content instead of as a window the desktop might put over the grid.
 class DockedResultTest : public FormsTest {
