@@ -641,10 +641,9 @@ TEST_P(LanguageTest, ScreenReadersHearTheLanguage) {
 
 // In a right-to-left language a name put into a text is isolated, so that it shows in its own
 // direction: "Bob!" stays "Bob!" inside an Arabic or Hebrew turn line instead of "!Bob".
-TEST_P(LanguageTest, NamesInRightToLeftTextsKeepTheirOwnDirection) {
-    if (RightToLeft.count(GetParam()) == 0) {
-        GTEST_SKIP() << "a left-to-right language";
-    }
+using RightToLeftTest = LanguageTest;
+
+TEST_P(RightToLeftTest, NamesKeepTheirOwnDirection) {
     const QString name = QStringLiteral("Bob!");
     const QString isolated = QChar(0x2068) + name + QChar(0x2069);
     EXPECT_TRUE(ui::turnText(name).contains(isolated)) << ui::turnText(name).toStdString();
@@ -681,6 +680,8 @@ TEST_P(LanguageTest, TextsAlignToTheLanguagesSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogues, LanguageTest, ::testing::ValuesIn(catalogueLanguages()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Catalogues, RightToLeftTest, ::testing::ValuesIn(RightToLeft),
                          [](const auto& info) { return info.param; });
 
 // ---------------------------------------------------------------------------------------------
