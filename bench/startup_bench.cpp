@@ -11,6 +11,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "XServer.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -29,6 +31,8 @@
 
 namespace {
 
+namespace xserver = kelvane::xserver;
+
 using Clock = std::chrono::steady_clock;
 constexpr auto Timeout = std::chrono::seconds(20);
 
@@ -37,9 +41,6 @@ struct Sample {
     long rssKb = 0;
     long pssKb = 0;
 };
-
-// Windows go away under us (a process killed mid-request); such errors are expected.
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 // A "Name: value kB" line of a /proc file.
 long procField(const std::string& path, const char* field) {
@@ -56,9 +57,7 @@ long procField(const std::string& path, const char* field) {
 
 class Bench {
 public:
-    explicit Bench(Display* display)
-        : display_(display), root_(DefaultRootWindow(display)),
-          pidAtom_(XInternAtom(display, "_NET_WM_PID", False)) {
+    explicit Bench(Display* display) : display_(display), root_(DefaultRootWindow(display)) {
         int errorBase = 0;
         if (!XDamageQueryExtension(display_, &damageEvent_, &errorBase)) {
             std::fputs("kelvane_startbench: the X server has no DAMAGE extension\n", stderr);
@@ -99,23 +98,6 @@ public:
     }
 
 private:
-    pid_t pidOf(Window window) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        pid_t pid = -1;
-        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &count, &after, &data) == Success &&
-            data != nullptr) {
-            if (type == XA_CARDINAL && format == 32 && count == 1) {
-                pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-            }
-            XFree(data);
-        }
-        return pid;
-    }
-
     // A painted frame has content: a window that shows a single colour is not drawn yet.
     bool hasContent(Window window, int width, int height) {
         XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width),
@@ -151,7 +133,8 @@ private:
                     // Under a reparenting window manager the map is seen on the window itself.
                     XSelectInput(display_, event.xcreatewindow.window, StructureNotifyMask);
                 } else if (event.type == MapNotify && window == None &&
-                           !event.xmap.override_redirect && pidOf(event.xmap.window) == pid) {
+                           !event.xmap.override_redirect &&
+                           xserver::windowPid(display_, event.xmap.window) == pid) {
                     window = event.xmap.window;
                     XWindowAttributes attributes;
                     XGetWindowAttributes(display_, window, &attributes);
@@ -190,45 +173,8 @@ private:
 
     Display* display_;
     Window root_;
-    Atom pidAtom_;
     int damageEvent_ = 0;
 };
-
-// An Xvfb of our own, on the first free display number it finds.
-pid_t startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return -1;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char number[16] = {};
-    ssize_t got = 0;
-    while (got < static_cast<ssize_t>(sizeof number) - 1) {
-        const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
-        if (n <= 0 || std::memchr(number, '\n', static_cast<std::size_t>(got + n)) != nullptr) {
-            got += std::max<ssize_t>(n, 0);
-            break;
-        }
-        got += n;
-    }
-    close(fds[0]);
-    if (got <= 0) {
-        std::fputs("kelvane_startbench: could not start Xvfb (install the xvfb package)\n", stderr);
-        return -1;
-    }
-    std::string name = ":";
-    name.append(number, std::strcspn(number, "\n"));
-    setenv("DISPLAY", name.c_str(), 1);
-    return pid;
-}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -271,12 +217,12 @@ int main(int argc, char** argv) {
     pid_t xvfb = -1;
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0') {
-        xvfb = startXvfb();
+        xvfb = xserver::startXvfb("kelvane_startbench", "1280x1024x24");
         if (xvfb < 0) {
             return 2;
         }
     }
-    XSetErrorHandler(ignoreXErrors);
+    XSetErrorHandler(xserver::ignoreErrors);
     Display* connection = XOpenDisplay(nullptr);
     if (connection == nullptr) {
         std::fprintf(stderr, "kelvane_startbench: cannot open display %s\n",

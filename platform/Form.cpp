@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
-#include <optional>
 
 #include <map>
+#include <optional>
 
 namespace kelvane::platform {
 
@@ -25,14 +25,9 @@ constexpr auto FallbackFamily = "Liberation Sans";
 constexpr int DesignedPointSize = 8;
 constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
 
-// Input that the window system queued for a window before the program hid it still arrives
-// after the hide; a hidden window must not act on it. (A key replayed into the hidden game
-// window would play on a finished game.)
-bool isInputWhileHidden(const QWidget& window, const QEvent& event) {
-    if (window.isVisible()) {
-        return false;
-    }
-    switch (event.type()) {
+// A player's keys, pointer and touch.
+bool isInput(QEvent::Type type) {
+    switch (type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -52,6 +47,13 @@ bool isInputWhileHidden(const QWidget& window, const QEvent& event) {
     default:
         return false;
     }
+}
+
+// Input that the window system queued for a window before the program hid it still arrives
+// after the hide; a hidden window must not act on it. (A key replayed into the hidden game
+// window would play on a finished game.)
+bool isInputWhileHidden(const QWidget& window, const QEvent& event) {
+    return !window.isVisible() && isInput(event.type());
 }
 
 // The window system's input enters through the native window; installing twice is harmless.
@@ -325,31 +327,18 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
     }
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::HoverLeave:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const bool inHost = widget != nullptr && (widget == host_ || host_->isAncestorOf(widget));
-        const bool inPanel = widget != nullptr && (widget == this || isAncestorOf(widget));
-        return inHost && !inPanel;
-    }
-    default:
+    // The pointer's crossings too: the link label must not light up under the result.
+    const QEvent::Type type = event->type();
+    const bool crossing = type == QEvent::Enter || type == QEvent::Leave ||
+                          type == QEvent::HoverEnter || type == QEvent::HoverMove ||
+                          type == QEvent::HoverLeave;
+    if (!isInput(type) && !crossing) {
         return QDialog::eventFilter(watched, event);
     }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const bool inHost = widget != nullptr && (widget == host_ || host_->isAncestorOf(widget));
+    const bool inPanel = widget != nullptr && (widget == this || isAncestorOf(widget));
+    return inHost && !inPanel;
 }
 
 bool ModalForm::focusNextPrevChild(bool next) {

@@ -14,18 +14,8 @@ namespace kelvane::rules {
 namespace {
 
 using fixtures::board;
+using fixtures::clockForToss;
 using fixtures::sq;
-
-// A clock reading whose coin toss gives `toss` (0 Player 1 first, 1 Player 2).
-std::uint32_t clockForToss(int toss, std::uint32_t from = 0) {
-    for (std::uint32_t t = from;; ++t) {
-        Random random;
-        random.seed(t);
-        if (static_cast<int>(random.below(2)) == toss) {
-            return t;
-        }
-    }
-}
 
 struct Fixed {
     Random random;

@@ -21,6 +21,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include "XServer.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -40,6 +42,8 @@
 #include <vector>
 
 namespace {
+
+namespace xserver = kelvane::xserver;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
@@ -93,48 +97,6 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-// An Xvfb of our own, on the first free display number it finds; its name goes to $DISPLAY.
-pid_t startXvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return -1;
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, STDERR_FILENO);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char number[16] = {};
-    ssize_t got = 0;
-    while (got < static_cast<ssize_t>(sizeof number) - 1) {
-        const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
-        if (n <= 0) {
-            break;
-        }
-        got += n;
-        if (std::memchr(number, '\n', static_cast<std::size_t>(got)) != nullptr) {
-            break;
-        }
-    }
-    close(fds[0]);
-    if (got <= 0) {
-        std::fputs("kelvane_xstorm: could not start Xvfb (install the xvfb package)\n", stderr);
-        return -1;
-    }
-    std::string name = ":";
-    name.append(number, std::strcspn(number, "\n"));
-    setenv("DISPLAY", name.c_str(), 1);
-    return pid;
-}
-
 struct Snapshot {
     bool setup = false;
     bool game = false;
@@ -149,7 +111,6 @@ public:
           std::chrono::seconds limit)
         : display_(display), root_(DefaultRootWindow(display)), program_(std::move(program)),
           seed_(seed), events_(events), limit_(limit), random_(seed),
-          pidAtom_(XInternAtom(display, "_NET_WM_PID", False)),
           protocolsAtom_(XInternAtom(display, "WM_PROTOCOLS", False)),
           deleteAtom_(XInternAtom(display, "WM_DELETE_WINDOW", False)) {}
 
@@ -285,23 +246,6 @@ private:
         return true;
     }
 
-    pid_t pidOf(Window window) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        pid_t pid = -1;
-        if (XGetWindowProperty(display_, window, pidAtom_, 0, 1, False, XA_CARDINAL, &type, &format,
-                               &count, &after, &data) == Success &&
-            data != nullptr) {
-            if (type == XA_CARDINAL && format == 32 && count == 1) {
-                pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-            }
-            XFree(data);
-        }
-        return pid;
-    }
-
     // The program's top-level windows, told apart by their fixed sizes, with their map states,
     // read while the server is grabbed so that they belong to one moment.
     Snapshot snapshot() {
@@ -320,7 +264,7 @@ private:
                 }
                 auto known = windows_.find(window);
                 if (known == windows_.end()) {
-                    if (pidOf(window) != pid_) {
+                    if (xserver::windowPid(display_, window) != pid_) {
                         continue;
                     }
                     Kind kind = Kind::Other;
@@ -603,7 +547,7 @@ private:
     int events_;
     std::chrono::seconds limit_;
     std::mt19937 random_;
-    Atom pidAtom_, protocolsAtom_, deleteAtom_;
+    Atom protocolsAtom_, deleteAtom_;
 
     pid_t pid_ = -1;
     std::string log_;
@@ -658,7 +602,7 @@ int main(int argc, char** argv) {
     }
 
     std::signal(SIGPIPE, SIG_IGN);
-    const pid_t xvfb = startXvfb();
+    const pid_t xvfb = xserver::startXvfb("kelvane_xstorm", "1024x768x24");
     if (xvfb < 0) {
         return 1;
     }
@@ -677,7 +621,7 @@ int main(int argc, char** argv) {
         if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
             std::fputs("kelvane_xstorm: the X server has no XTEST extension\n", stderr);
         } else {
-            XSetErrorHandler(ignoreXErrors);
+            XSetErrorHandler(xserver::ignoreErrors);
             status = 0;
             for (const unsigned seed : list) {
                 Storm storm(display, program, seed, events, std::chrono::seconds(seconds));

@@ -128,14 +128,18 @@ bool TFGame::CheckWin() {
     return !lines.empty();
 }
 
-void TFGame::placePiece(rules::Square square, std::int32_t side) {
+void TFGame::nameCell(rules::Square square, std::int32_t value) {
     platform::ImageControl* control = cell(square);
-    control->setPicture(side == rules::Player1 ? *Image1 : *Image2);
-    const QString name = cellAccessibleName(square, side);
+    const QString name = cellAccessibleName(square, value);
     // Qt reports every setting as a change; a screen reader needs only real ones.
     if (control->accessibleName() != name) {
         control->setAccessibleName(name);
     }
+}
+
+void TFGame::placePiece(rules::Square square, std::int32_t side) {
+    cell(square)->setPicture(side == rules::Player1 ? *Image1 : *Image2);
+    nameCell(square, side);
 }
 
 void TFGame::FormShow(QObject*) {
@@ -145,11 +149,7 @@ void TFGame::FormShow(QObject*) {
         if (cells_[i] != A1) {
             cells_[i]->setPicture(*A1);
         }
-        const QString name =
-            cellAccessibleName({static_cast<int>(i / 3), static_cast<int>(i % 3)}, rules::Empty);
-        if (cells_[i]->accessibleName() != name) {
-            cells_[i]->setAccessibleName(name);
-        }
+        nameCell({static_cast<int>(i / 3), static_cast<int>(i % 3)}, rules::Empty);
     }
     // Every game starts with the keyboard focus on A1 and without the focus mark.
     setKeyboardNavigation(false);

@@ -59,6 +59,8 @@ protected:
 private:
     // What every cell's click does; the nine handlers differ only in the square.
     void cellClick(rules::Square square);
+    // Keeps a cell's screen-reader name in step with its board value.
+    void nameCell(rules::Square square, std::int32_t value);
     // Puts a side's piece on a cell and names the cell for screen readers.
     void placePiece(rules::Square square, std::int32_t side);
     // The name on the side panel of Player1 or Player2.

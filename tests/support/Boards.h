@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Board.h"
+#include "rules/Random.h"
 
 #include <string_view>
 
@@ -20,6 +21,18 @@ inline Board board(std::string_view a, std::string_view b, std::string_view c) {
         }
     }
     return result;
+}
+
+// The first clock reading from `from` on whose coin toss gives `toss` (0 Player 1 first,
+// 1 Player 2).
+inline std::uint32_t clockForToss(int toss, std::uint32_t from = 0) {
+    for (std::uint32_t t = from;; ++t) {
+        Random random;
+        random.seed(t);
+        if (static_cast<int>(random.below(2)) == toss) {
+            return t;
+        }
+    }
 }
 
 } // namespace kelvane::rules::fixtures

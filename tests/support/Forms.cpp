@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "Boards.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -24,15 +26,7 @@ void FormsTest::setClock(std::uint32_t millisecondsSinceMidnight) {
     rules::programClock() = [millisecondsSinceMidnight] { return millisecondsSinceMidnight; };
 }
 
-std::uint32_t clockForToss(int firstPlayer) {
-    for (std::uint32_t t = 0;; ++t) {
-        rules::Random random;
-        random.seed(t);
-        if (static_cast<int>(random.below(2)) == firstPlayer) {
-            return t;
-        }
-    }
-}
+std::uint32_t clockForToss(int firstPlayer) { return rules::fixtures::clockForToss(firstPlayer); }
 
 void click(QWidget* widget) {
     // Through the window, as the window system delivers it, so that a window blocked by the

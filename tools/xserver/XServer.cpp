@@ -1,0 +1,73 @@
+#include "XServer.h"
+
+#include <X11/Xatom.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace kelvane::xserver {
+
+pid_t startXvfb(const char* who, const char* screen) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return -1;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDERR_FILENO);
+        const std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    // Xvfb writes the display number it took, then a newline, once it accepts connections.
+    char number[16] = {};
+    ssize_t got = 0;
+    while (got < static_cast<ssize_t>(sizeof number) - 1) {
+        const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
+        if (n <= 0) {
+            break;
+        }
+        got += n;
+        if (std::memchr(number, '\n', static_cast<std::size_t>(got)) != nullptr) {
+            break;
+        }
+    }
+    close(fds[0]);
+    if (got <= 0) {
+        std::fprintf(stderr, "%s: could not start Xvfb (install the xvfb package)\n", who);
+        return -1;
+    }
+    std::string name = ":";
+    name.append(number, std::strcspn(number, "\n"));
+    setenv("DISPLAY", name.c_str(), 1);
+    return pid;
+}
+
+pid_t windowPid(Display* display, Window window) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    pid_t pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr) {
+        if (type == XA_CARDINAL && format == 32 && count == 1) {
+            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+        }
+        XFree(data);
+    }
+    return pid;
+}
+
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+} // namespace kelvane::xserver
