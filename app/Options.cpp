@@ -2,6 +2,11 @@
 
 #include "kelvane/Config.h"
 
+#ifdef _WIN32
+#include <cstdio>
+#include <windows.h>
+#endif
+
 namespace kelvane::app {
 
 namespace {
@@ -17,6 +22,26 @@ std::string printable(const char* argument) {
 }
 
 } // namespace
+
+void useStartingConsole() {
+#ifdef _WIN32
+    const auto leadsNowhere = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE ||
+               GetFileType(handle) == FILE_TYPE_UNKNOWN;
+    };
+    const bool out = leadsNowhere(STD_OUTPUT_HANDLE);
+    const bool err = leadsNowhere(STD_ERROR_HANDLE);
+    if ((out || err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (out) {
+            std::freopen("CONOUT$", "w", stdout);
+        }
+        if (err) {
+            std::freopen("CONOUT$", "w", stderr);
+        }
+    }
+#endif
+}
 
 CommandLine readCommandLine(int argc, const char* const* argv) {
     CommandLine line;

@@ -16,6 +16,11 @@ struct CommandLine {
 
 CommandLine readCommandLine(int argc, const char* const* argv);
 
+// Makes the standard output and error reach the console the program was started from, where
+// a windowed Windows program has none of its own; elsewhere, and where they already lead
+// somewhere (a file, a pipe), nothing changes.
+void useStartingConsole();
+
 // "Kelvane 1.0.0.0"
 std::string versionText();
 // A short usage, several lines, ending in a newline.

@@ -53,8 +53,12 @@ std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
 namespace {
 
 // Whether the messages locale is C or POSIX (or unset, which is C). As gettext does, LANGUAGE
-// then counts for nothing: Qt alone would still read it.
+// then counts for nothing: Qt alone would still read it. Windows has no such variables: its
+// display language is the user's choice, which Qt reads.
 bool plainMessagesLocale() {
+#ifdef Q_OS_WIN
+    return false;
+#endif
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = qgetenv(name);
         if (!value.isEmpty()) {
@@ -106,6 +110,10 @@ void destroyForms() {
 }
 
 bool haveDesktopSession() {
+#ifdef Q_OS_WIN
+    // Every Windows session has a desktop.
+    return true;
+#endif
     auto set = [](const char* name) {
         const char* value = std::getenv(name);
         return value != nullptr && *value != '\0';

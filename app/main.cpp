@@ -10,6 +10,9 @@
 int main(int argc, char** argv) {
     // Options first: they must work without a display and never open a window.
     const kelvane::app::CommandLine command = kelvane::app::readCommandLine(argc, argv);
+    if (command.action != kelvane::app::CommandLine::Action::Play) {
+        kelvane::app::useStartingConsole();
+    }
     switch (command.action) {
     case kelvane::app::CommandLine::Action::ShowVersion:
         std::printf("%s\n", kelvane::app::versionText().c_str());

@@ -2,6 +2,7 @@
 
 #include "art/OnWhite.h"
 #include "art/PieceDrawings.h"
+#include "art/ScaledPieces.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -281,6 +282,10 @@ ImageList::SharpPicture ImageList::renderSharpPiece(int index,
         QImageReader reader(&buffer, "svg");
         reader.setScaledSize(size);
         drawing = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (drawing.size() != size) {
+        // No vector renderer in this build (Windows): the pieces baked at the nearest scale.
+        drawing = scaledPiece(index, grid);
     }
     if (drawing.size() != size) {
         // No vector renderer on this system: the picture enlarged is still the same piece.
