@@ -72,6 +72,8 @@ public:
         const auto start = Clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
+            // A group of its own, so that whatever the program starts ends with it.
+            setpgid(0, 0);
             const int null = open("/dev/null", O_RDWR);
             dup2(null, STDIN_FILENO);
             dup2(null, STDOUT_FILENO);
@@ -87,12 +89,15 @@ public:
         std::optional<Sample> sample;
         const auto painted = waitForFirstPaint(pid, start);
         if (painted) {
-            kill(pid, SIGSTOP); // hold its memory where it was at the first frame
+            kill(-pid, SIGSTOP); // hold its memory where it was at the first frame
+            // The memory of the process that owns the window: the program itself, or the one
+            // a launcher such as Wine's started for it.
+            const std::string owner = "/proc/" + std::to_string(owner_);
             sample = Sample{std::chrono::duration<double, std::milli>(*painted - start).count(),
-                            procField("/proc/" + std::to_string(pid) + "/status", "VmRSS:"),
-                            procField("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss:")};
+                            procField(owner + "/status", "VmRSS:"),
+                            procField(owner + "/smaps_rollup", "Pss:")};
         }
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         return sample;
     }
@@ -134,8 +139,9 @@ private:
                     XSelectInput(display_, event.xcreatewindow.window, StructureNotifyMask);
                 } else if (event.type == MapNotify && window == None &&
                            !event.xmap.override_redirect &&
-                           xserver::windowPid(display_, event.xmap.window) == pid) {
+                           startedBy(xserver::windowPid(display_, event.xmap.window), pid)) {
                     window = event.xmap.window;
+                    owner_ = xserver::windowPid(display_, window);
                     XWindowAttributes attributes;
                     XGetWindowAttributes(display_, window, &attributes);
                     width = attributes.width;
@@ -171,9 +177,29 @@ private:
         return painted;
     }
 
+    // Whether process `process` is `ancestor` or was started by it, directly or not.
+    static bool startedBy(pid_t process, pid_t ancestor) {
+        for (int depth = 0; process > 1 && depth < 16; ++depth) {
+            if (process == ancestor) {
+                return true;
+            }
+            std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+            const std::size_t close = line.rfind(')');
+            if (close == std::string::npos) {
+                return false;
+            }
+            process = static_cast<pid_t>(std::strtol(line.c_str() + close + 4, nullptr, 10));
+        }
+        return false;
+    }
+
     Display* display_;
     Window root_;
     int damageEvent_ = 0;
+    pid_t owner_ = -1;
 };
 
 double median(std::vector<double> values) {

@@ -2,7 +2,8 @@
 # Builds the Debian package dist/kelvane_<version>_<arch>.deb from a Release build of the game
 # alone (build-package/, the program in /usr/games as Debian wants) and checks it with
 # lintian, which must find no error. In a git checkout it also writes the source release
-# dist/kelvane-<version>.tar.xz, the last commit's files; then dist/SHA256SUMS of what it wrote.
+# dist/kelvane-<version>.tar.xz, the last commit's files; then dist/SHA256SUMS of every release
+# file in dist/ (the Windows command's too).
 # Both are reproducible: every time stamp is SOURCE_DATE_EPOCH, by default the last commit's
 # date, or in a source release (no git) the date in its SOURCE_DATE_EPOCH file.
 set -euo pipefail
@@ -13,21 +14,7 @@ umask 022
 source scripts/packages.sh
 kelvane_install_packages "${KELVANE_PACKAGE_PACKAGES[@]}"
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  if [ -e .git ]; then
-    SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
-  elif [ -f SOURCE_DATE_EPOCH ]; then
-    SOURCE_DATE_EPOCH="$(cat SOURCE_DATE_EPOCH)"
-  else
-    echo "kelvane: neither a git checkout nor a source release (no SOURCE_DATE_EPOCH file); set SOURCE_DATE_EPOCH" >&2
-    exit 1
-  fi
-fi
-if ! [[ "$SOURCE_DATE_EPOCH" =~ ^[0-9]+$ ]]; then
-  echo "kelvane: SOURCE_DATE_EPOCH is not a number of seconds: '$SOURCE_DATE_EPOCH'" >&2
-  exit 1
-fi
-export SOURCE_DATE_EPOCH
+kelvane_source_date_epoch
 
 kelvane_build build-package -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
   -DKELVANE_BENCHMARKS=OFF -DCMAKE_INSTALL_BINDIR=games
@@ -54,7 +41,7 @@ if [ -e .git ]; then
   mv "dist/$release.part" "dist/$release"
   written+=("$release")
 fi
-(cd dist && sha256sum -- "${written[@]}" >SHA256SUMS)
+kelvane_write_sums
 for file in "${written[@]}"; do
   echo "kelvane: built dist/$file"
 done

@@ -65,3 +65,35 @@ kelvane_build() {
   kelvane_configure "$@"
   cmake --build "$1" -j "$(nproc)"
 }
+
+# Only the Windows command needs these: the MinGW-w64 cross compiler, Debian's source tools for
+# Qt's source, Ninja for Qt's build, NSIS for the installer, Python for the zip; its tests run
+# the Windows programs under Wine on an Xvfb of their own, driven with xdotool.
+KELVANE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils perl ninja-build nsis
+  python3 wine wine64 xvfb xdotool x11-utils fonts-noto-cjk fonts-dejavu-core)
+
+# SOURCE_DATE_EPOCH for what the release commands write: the last commit's date, or in a source
+# release (no git) the date in its SOURCE_DATE_EPOCH file; exported.
+kelvane_source_date_epoch() {
+  if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if [ -e .git ]; then
+      SOURCE_DATE_EPOCH="$(git log -1 --format=%ct)"
+    elif [ -f SOURCE_DATE_EPOCH ]; then
+      SOURCE_DATE_EPOCH="$(cat SOURCE_DATE_EPOCH)"
+    else
+      echo "kelvane: neither a git checkout nor a source release (no SOURCE_DATE_EPOCH file); set SOURCE_DATE_EPOCH" >&2
+      exit 1
+    fi
+  fi
+  if ! [[ "$SOURCE_DATE_EPOCH" =~ ^[0-9]+$ ]]; then
+    echo "kelvane: SOURCE_DATE_EPOCH is not a number of seconds: '$SOURCE_DATE_EPOCH'" >&2
+    exit 1
+  fi
+  export SOURCE_DATE_EPOCH
+}
+
+# dist/SHA256SUMS: every release file in dist/, whichever command wrote it.
+kelvane_write_sums() {
+  (cd dist && find . -maxdepth 1 -type f -name 'kelvane*' ! -name '*.part' -printf '%f\n' |
+    LC_ALL=C sort | xargs -r sha256sum -- >SHA256SUMS)
+}

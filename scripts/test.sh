@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kelvane and runs the whole test suite: once in Release, once built with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package,
-# and builds it again from the source release elsewhere to check it is the same.
+# and builds it again from the source release elsewhere to check it is the same; last, builds
+# the Windows game, zip and installer (Qt for Windows once, cached) and tests them under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -19,3 +20,4 @@ LSAN_OPTIONS=suppressions="$PWD/tests/support/lsan.supp":print_suppressions=0 \
 
 scripts/package.sh
 scripts/check_rebuild.sh
+scripts/windows.sh --test

@@ -1,0 +1,100 @@
+# Sourced by the Windows tests: an Xvfb and a Wine prefix of their own, and the steps that
+# drive a Windows program through the X server. Without a window manager Wine gives every
+# window an X window of its own, named by its caption, so xdotool sees them as on Linux.
+
+wine_rig_start() {
+  WINE_SCRATCH="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-wine.XXXXXX")"
+  export WINE_SCRATCH
+  export WINEPREFIX="$WINE_SCRATCH/prefix"
+  export WINEDEBUG=-all
+  # No Mono or Gecko: Wine would offer to download them.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  local n
+  for n in $(seq 81 120); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+      break
+    fi
+  done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  WINE_XVFB=$!
+  export DISPLAY=":$n"
+  trap wine_rig_stop EXIT
+  local tries=0
+  until xdpyinfo >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "windows tests: Xvfb did not start" >&2; return 1; }
+    sleep 0.1
+  done
+  wineboot -i >/dev/null 2>&1
+  # One Wine server for all the programs the tests start.
+  wineserver -p
+  ln -s "$WINEPREFIX/drive_c" "$WINE_SCRATCH/drive_c"
+}
+
+wine_rig_stop() {
+  wineserver -k 2>/dev/null || true
+  kill "$WINE_XVFB" 2>/dev/null || true
+  wait "$WINE_XVFB" 2>/dev/null || true
+  rm -rf "$WINE_SCRATCH"
+}
+
+fail() {
+  echo "windows tests: FAILED: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
+    import -window root "${TMPDIR:-/tmp}/kelvane-wine-failure.png" 2>/dev/null &&
+      echo "windows tests: the screen at the failure: ${TMPDIR:-/tmp}/kelvane-wine-failure.png" >&2
+  fi
+  exit 1
+}
+
+# A command for the start-up benchmark that becomes the Windows program under Wine, keeping
+# its process (the benchmark knows the window by its process).
+bench_wrap() {
+  printf '#!/bin/sh\nexec wine "%s"\n' "$1"
+}
+
+# The visible windows captioned $1, one id a line.
+windows_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# "x y width height" of window $1 on the screen.
+window_geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
+}
+
+# Waits until a visible window captioned $1 with the client size $2 x $3 is there; prints
+# its id.
+wait_window() {
+  local caption="$1" width="$2" height="$3" tries=0 id
+  while [ "$tries" -lt 300 ]; do
+    for id in $(windows_named "$caption"); do
+      read -r _ _ w h <<<"$(window_geometry "$id")"
+      if [ "$w" = "$width" ] && [ "$h" = "$height" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+  return 1
+}
+
+# Waits until window $1 is no longer visible.
+wait_gone() {
+  local tries=0
+  while xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 300 ] || return 1
+    sleep 0.1
+  done
+}
+
+# Clicks at ($2, $3) of window $1's client area.
+click_in() {
+  read -r x y _ _ <<<"$(window_geometry "$1")"
+  xdotool mousemove --sync $((x + $2)) $((y + $3)) click 1
+  sleep 0.2
+}
