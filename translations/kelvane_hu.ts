@@ -107,12 +107,12 @@
     <message>
         <source>1 Player Game</source>
         <extracomment>Radio button: a game against the computer. About 75 pixels for the text.</extracomment>
-        <translation>1 játékos</translation>
+        <translation>Egy játékos</translation>
     </message>
     <message>
         <source>2 Player Game</source>
         <extracomment>Radio button: two players sharing the mouse. About 75 pixels for the text.</extracomment>
-        <translation>2 játékos</translation>
+        <translation>Két játékos</translation>
     </message>
     <message>
         <source>Player Name :</source>
@@ -152,7 +152,7 @@
     <message>
         <source>Dungeons &amp; Dragons</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Kazamata és sárkány</translation>
+        <translation>Kazamaták, sárkányok</translation>
     </message>
     <message>
         <source>Death &amp; Angels</source>
@@ -292,7 +292,7 @@
     <message>
         <source>Planes</source>
         <extracomment>The first piece of &quot;Plane &amp; Helicopter&quot;: 81-pixel list, spoken as &quot;B2, Planes&quot;.</extracomment>
-        <translation>Repülők</translation>
+        <translation>Repülő</translation>
     </message>
     <message>
         <source>Helicopters</source>

@@ -50,7 +50,7 @@
     <message>
         <source>Computer</source>
         <extracomment>Player 2&apos;s name in a one-player game: under 75-pixel pictures (at most 75 pixels), in the turn line, and spoken. A player may not take it as a name.</extracomment>
-        <translation>Maskinen</translation>
+        <translation>Datamaskinen</translation>
     </message>
     <message>
         <source>%1&apos;s turn</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Unlucky, the computer beat you this time</source>
-        <translation>Uflaks, denne gangen vant maskinen</translation>
+        <translation>Uflaks, denne gangen vant datamaskinen</translation>
     </message>
     <message>
         <source>Unlucky, the game is a draw</source>
@@ -212,7 +212,7 @@
     <message>
         <source>&quot;%1&quot; is the computer&apos;s name. Please choose another name for Player 1.</source>
         <extracomment>Message box when Player 1 takes the computer&apos;s name; %1 is the computer&apos;s name (the translation of &quot;Computer&quot;).</extracomment>
-        <translation>«%1» er maskinens navn. Velg et annet navn til spiller 1.</translation>
+        <translation>«%1» er datamaskinens navn. Velg et annet navn til spiller 1.</translation>
     </message>
     <message>
         <source>The two players need different names.</source>

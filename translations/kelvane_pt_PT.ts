@@ -292,7 +292,7 @@
     <message>
         <source>Planes</source>
         <extracomment>The first piece of &quot;Plane &amp; Helicopter&quot;: 81-pixel list, spoken as &quot;B2, Planes&quot;.</extracomment>
-        <translation>Aviões</translation>
+        <translation>Avião</translation>
     </message>
     <message>
         <source>Helicopters</source>

@@ -152,7 +152,7 @@
     <message>
         <source>Dungeons &amp; Dragons</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Zindan ve ejderha</translation>
+        <translation>Zindanlar ve ejderhalar</translation>
     </message>
     <message>
         <source>Death &amp; Angels</source>
@@ -172,7 +172,7 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Hayalet ve cadılar</translation>
+        <translation>Hayaletler ve cadılar</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>
@@ -292,7 +292,7 @@
     <message>
         <source>Planes</source>
         <extracomment>The first piece of &quot;Plane &amp; Helicopter&quot;: 81-pixel list, spoken as &quot;B2, Planes&quot;.</extracomment>
-        <translation>Uçaklar</translation>
+        <translation>Uçak</translation>
     </message>
     <message>
         <source>Helicopters</source>
