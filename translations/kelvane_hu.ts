@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Másolás</translation>
+        <translation>Má&amp;solás</translation>
     </message>
     <message>
         <source>&amp;Paste</source>

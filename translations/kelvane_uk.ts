@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>В&amp;ставити</translation>
+        <translation>Вст&amp;авити</translation>
     </message>
     <message>
         <source>Delete</source>
