@@ -24,6 +24,27 @@ void setIdentity() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+namespace {
+
+// The catalogue a language's regions read when theirs has none of its own ("de" already serves
+// de_AT): Portuguese is written as in Portugal everywhere but Brazil, Chinese by its script
+// (Hong Kong and Macau as Taiwan, Singapore as the mainland), and Nynorsk readers read Bokmål.
+QString sameLanguageCatalogue(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Portuguese:
+        return QStringLiteral("pt_PT");
+    case QLocale::Chinese:
+        return locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh_TW")
+                                                                : QStringLiteral("zh_CN");
+    case QLocale::NorwegianNynorsk:
+        return QStringLiteral("nb");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
 std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
     // The first language that is English or has a catalogue wins, so an English reader never
     // pays for loading one.
@@ -33,18 +54,23 @@ std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
         if (plain || QLocale(tag).language() == QLocale::English) {
             return nullptr;
         }
-        QString name = tag;
-        name.replace(QLatin1Char('-'), QLatin1Char('_'));
-        for (;;) {
-            auto catalogue = std::make_unique<QTranslator>();
-            if (catalogue->load(QStringLiteral(":/i18n/kelvane_") + name + QStringLiteral(".qm"))) {
-                return catalogue;
-            }
+        // The tag and its shorter forms ("pt_Latn_AO", "pt_Latn", "pt"), then its language's.
+        QStringList names;
+        for (QString name = QString(tag).replace(QLatin1Char('-'), QLatin1Char('_'));;) {
+            names << name;
             const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
             if (cut < 0) {
                 break;
             }
             name.truncate(cut);
+        }
+        names << sameLanguageCatalogue(QLocale(tag));
+        for (const QString& name : names) {
+            auto catalogue = std::make_unique<QTranslator>();
+            if (!name.isEmpty() &&
+                catalogue->load(QStringLiteral(":/i18n/kelvane_") + name + QStringLiteral(".qm"))) {
+                return catalogue;
+            }
         }
     }
     return nullptr;

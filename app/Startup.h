@@ -7,8 +7,8 @@
 namespace kelvane::app {
 
 // The game's catalogue for the first of the preferred languages ("fr-CA", "de", ...) that is
-// English or has one; none for English (the designed texts are English), C, POSIX or
-// languages without one.
+// English or has one, its own region's or else its language's (pt-AO reads pt_PT, zh-HK zh_TW);
+// none for English (the designed texts are English), C, POSIX or languages without one.
 std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages);
 
 // Installs the catalogue of the desktop's language (LC_ALL, LC_MESSAGES, LANG, LANGUAGE, as Qt

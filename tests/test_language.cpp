@@ -56,6 +56,17 @@ const std::map<std::string, std::set<std::string>> SameAsEnglish = {
     {"pt_BR", {"Porsche", "Ferrari", "Jesus"}},
     {"nl", {"Porsche", "Ferrari", "Satan", "Computer"}},
     {"pl", {"Porsche", "Ferrari"}},
+    {"tr", {"Porsche", "Ferrari"}},
+    {"cs", {"Porsche", "Ferrari", "Satan"}},
+    {"sv", {"Porsche", "Ferrari", "Satan", "Jesus"}},
+    {"fi", {"Porsche", "Ferrari"}},
+    {"da", {"Porsche", "Ferrari", "Satan", "Jesus"}},
+    {"nb", {"Porsche", "Ferrari", "Satan", "Jesus", "Ball"}},
+    {"hu", {"Porsche", "Ferrari"}},
+    {"el", {"Porsche", "Ferrari"}},
+    {"pt_PT", {"Porsche", "Ferrari", "Jesus"}},
+    {"id", {"Porsche", "Ferrari"}},
+    {"vi", {"Porsche", "Ferrari", "Satan"}},
 };
 
 // The catalogues whose language is written right to left: their windows are mirrored.
@@ -87,13 +98,28 @@ TEST(LanguagePick, FirstPreferredLanguageWithACatalogueOrEnglishWins) {
         {{"C"}, nullptr},
         {{"POSIX"}, nullptr},
         {{}, nullptr},
-        {{"sv-SE", "sv"}, nullptr},
-        {{"sv-SE", "fr-FR"}, "fr"}, // no Swedish catalogue: the next preference
+        {{"is-IS", "is"}, nullptr},
+        {{"is-IS", "fr-FR"}, "fr"}, // no Icelandic catalogue: the next preference
         {{"es-MX", "es"}, "es"},
+        {{"sv-FI", "sv-Latn-FI"}, "sv"},
+        {{"el-CY", "el-Grek-CY"}, "el"},
+        {{"ko-KR", "ko-Kore-KR", "ko"}, "ko"},
+        {{"no-NO", "nb-Latn-NO", "nb-NO", "nb"}, "nb"},
+        {{"nn-NO", "nn-Latn-NO", "nn"}, "nb"},
+        // A region without a catalogue of its own reads its language's, before the next
+        // preference: Portuguese as in Portugal outside Brazil, Chinese by its script.
         {{"pt-BR"}, "pt_BR"},
-        {{"pt-PT", "pt"}, nullptr}, // Brazilian Portuguese only
+        {{"pt-PT", "pt"}, "pt_PT"},
+        {{"pt-AO", "pt-Latn-AO"}, "pt_PT"},
+        {{"pt-MZ", "fr-FR"}, "pt_PT"},
+        {{"pt"}, "pt_PT"},
         {{"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
-        {{"zh-Hant-TW", "zh-TW", "zh"}, nullptr}, // traditional script: no catalogue
+        {{"zh-SG", "zh-Hans-SG"}, "zh_CN"},
+        {{"zh"}, "zh_CN"},
+        {{"zh-Hant-TW", "zh-TW", "zh"}, "zh_TW"},
+        {{"zh-HK", "zh-Hant-HK"}, "zh_TW"},
+        {{"zh-MO", "de-DE"}, "zh_TW"},
+        {{"zh-Hant"}, "zh_TW"},
         {{"ja-JP", "ja"}, "ja"},
         {{"ar-EG", "ar"}, "ar"},
         {{"he-IL", "he"}, "he"},
@@ -129,11 +155,18 @@ TEST(LanguagePick, StartUpFollowsTheDesktopsLocaleSettings) {
         {{"LC_ALL=C", "LANG=de_DE.UTF-8"}, ""},
         {{"LANG=en_US.UTF-8"}, ""},
         {{"LANG=de_DE.UTF-8", "LANGUAGE=en"}, ""},
-        {{"LANG=sv_SE.UTF-8"}, ""},
+        {{"LANG=is_IS.UTF-8"}, ""},
+        {{"LANG=sv_SE.UTF-8"}, "sv"},
+        {{"LANG=pt_PT.UTF-8"}, "pt_PT"},
+        {{"LANG=pt_AO.UTF-8"}, "pt_PT"},
+        {{"LANG=zh_SG.UTF-8"}, "zh_CN"},
+        {{"LANG=zh_HK.UTF-8"}, "zh_TW"},
+        {{"LANG=ko_KR.UTF-8"}, "ko"},
+        {{"LANG=vi_VN.UTF-8"}, "vi"},
         {{"LANG=es_ES.UTF-8"}, "es"},
         {{"LANG=pt_BR.UTF-8"}, "pt_BR"},
         {{"LANG=zh_CN.UTF-8"}, "zh_CN"},
-        {{"LANG=zh_TW.UTF-8"}, ""},
+        {{"LANG=zh_TW.UTF-8"}, "zh_TW"},
         {{"LANG=ja_JP.UTF-8"}, "ja"},
         {{"LANG=ar_EG.UTF-8", "LANGUAGE=ar"}, "ar"},
         {{"LANG=he_IL.UTF-8"}, "he"},
@@ -238,10 +271,75 @@ TEST(LanguageCatalogues, EveryCatalogueIsEmbeddedAndComplete) {
         EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
         EXPECT_GT(messages, 0);
     }
-    const std::set<std::string> shipped = {"de", "fr", "es", "it",    "pt_BR", "nl",
-                                           "pl", "ru", "ja", "zh_CN", "ar",    "he"};
+    const std::set<std::string> shipped = {
+        "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN", "ar", "he",    "ko",
+        "uk", "tr", "cs", "sv", "fi",    "da", "nb", "hu", "el", "id",    "vi", "zh_TW", "pt_PT"};
     for (const std::string& language : shipped) {
         EXPECT_EQ(found.count(language), 1U) << "the shipped language " << language;
+    }
+}
+
+// What a desktop and a software centre show of the game speaks every language the game speaks:
+// the desktop entry's generic name, comment and keywords, and the metainfo's summary, its two
+// paragraphs, keywords and the screenshot's caption.
+TEST(LanguageCatalogues, DesktopEntryAndMetainfoSpeakEveryCatalogueLanguage) {
+    const std::vector<std::string> languages = catalogueLanguages();
+    const std::set<std::string> catalogues(languages.begin(), languages.end());
+
+    QFile desktop(QStringLiteral(KELVANE_PACKAGING_DIR "/kelvane.desktop.in"));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<std::string, std::set<std::string>> entryLanguages; // key -> languages
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype open = line.indexOf(QLatin1Char('['));
+        const qsizetype close = line.indexOf(QLatin1String("]="));
+        if (open > 0 && close > open && !line.section(QLatin1Char('='), 1).isEmpty()) {
+            entryLanguages[line.left(open).toStdString()].insert(
+                line.mid(open + 1, close - open - 1).toStdString());
+        }
+    }
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+        EXPECT_EQ(entryLanguages[key], catalogues) << "desktop entry " << key;
+    }
+
+    QFile metainfo(QStringLiteral(KELVANE_PACKAGING_DIR "/kelvane.metainfo.xml.in"));
+    ASSERT_TRUE(metainfo.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&metainfo);
+    std::map<std::string, std::map<std::string, int>> counts; // element -> language -> count
+    QString englishCaption;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const std::string element = xml.name().toString().toStdString();
+        const QString language = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (element != "summary" && element != "p" && element != "keyword" &&
+            element != "caption") {
+            continue;
+        }
+        const QString text = xml.readElementText().simplified();
+        EXPECT_FALSE(text.isEmpty()) << element << " " << language.toStdString();
+        if (language.isEmpty()) {
+            if (element == "caption") {
+                englishCaption = text;
+            }
+            continue;
+        }
+        ++counts[element][language.toStdString()];
+        if (element == "caption") {
+            EXPECT_NE(text, englishCaption)
+                << "the caption is still English in " << language.toStdString();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const auto& [element, perLanguage] : std::map<std::string, std::pair<int, int>>{
+             {"summary", {1, 1}}, {"p", {2, 2}}, {"keyword", {1, 10}}, {"caption", {1, 1}}}) {
+        std::set<std::string> present;
+        for (const auto& [language, n] : counts[element]) {
+            present.insert(language);
+            EXPECT_GE(n, perLanguage.first) << element << " " << language;
+            EXPECT_LE(n, perLanguage.second) << element << " " << language;
+        }
+        EXPECT_EQ(present, catalogues) << "metainfo " << element;
     }
 }
 

@@ -172,7 +172,7 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>רוחות ומכשפות</translation>
+        <translation>רוחות רפאים ומכשפות</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>
@@ -282,7 +282,7 @@
     <message>
         <source>Ghosts</source>
         <extracomment>The first piece of &quot;Ghosts &amp; Witches&quot;: 81-pixel list, spoken as &quot;B2, Ghosts&quot;.</extracomment>
-        <translation>רוחות</translation>
+        <translation>רפאים</translation>
     </message>
     <message>
         <source>Witches</source>
@@ -345,7 +345,7 @@
     <message>
         <source>Play Again</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): back to the setup window for another game.</extracomment>
-        <translation>לשחק שוב</translation>
+        <translation>משחק נוסף</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -122,12 +122,12 @@
     <message>
         <source>Player 1 Name :</source>
         <extracomment>Caption before Player 1&apos;s name box, at most 127 pixels; screen readers read it as the box&apos;s name.</extracomment>
-        <translation>Nome giocatore 1:</translation>
+        <translation>Nome del giocatore 1:</translation>
     </message>
     <message>
         <source>Player 2 Name :</source>
         <extracomment>Caption before Player 2&apos;s name box, at most 127 pixels; screen readers read it as the box&apos;s name.</extracomment>
-        <translation>Nome giocatore 2:</translation>
+        <translation>Nome del giocatore 2:</translation>
     </message>
     <message>
         <source>Game Style :</source>

@@ -167,7 +167,7 @@
     <message>
         <source>Bat &amp; Ball</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Rakieta i piłka</translation>
+        <translation>Rakietka i piłka</translation>
     </message>
     <message>
         <source>Ghosts &amp; Witches</source>
@@ -272,7 +272,7 @@
     <message>
         <source>Bat</source>
         <extracomment>The first piece of &quot;Bat &amp; Ball&quot;: 81-pixel list, spoken as &quot;B2, Bat&quot;.</extracomment>
-        <translation>Rakieta</translation>
+        <translation>Rakietka</translation>
     </message>
     <message>
         <source>Ball</source>
