@@ -17,16 +17,16 @@ QString sheetPath(int percent) { return QStringLiteral(":/kelvane/scaled/%1.raw"
 } // namespace
 
 QImage scaledPiece(int index, const platform::DeviceGrid& grid) {
-    // The nearest baked scale; between two, the larger one, whose pixels are finer.
-    int percent = 0;
+    // The nearest baked scale; between two, the larger one, whose pixels are finer. Nearest
+    // 100 %, the catalogue's own 75 px pictures serve.
+    int percent = 100;
     for (const int candidate : ScaledPercents) {
         if (QResource(sheetPath(candidate)).isValid() &&
-            (percent == 0 ||
-             std::abs(candidate - grid.ratio * 100) <= std::abs(percent - grid.ratio * 100))) {
+            std::abs(candidate - grid.ratio * 100) <= std::abs(percent - grid.ratio * 100)) {
             percent = candidate;
         }
     }
-    if (percent == 0) {
+    if (percent == 100) {
         return {};
     }
     // The sheets are stored compressed; the one in use stays unpacked, as a screen's scale

@@ -13,7 +13,8 @@ inline constexpr int ScaledPercents[] = {125, 150, 175, 200, 225, 250, 300};
 // Piece `index` for the device pixels of `grid`, taken from the pieces baked at the scale
 // nearest the grid's ratio, each device pixel the baked pixel under its centre: at a baked
 // ratio and a whole-pixel origin, the baked picture itself. A premultiplied image kept on
-// white, as the drawings render; null where no baked pieces are built in.
+// white, as the drawings render; null where no baked pieces are built in, or where the
+// catalogue's own 75 px pictures are nearer the ratio than any baked scale.
 QImage scaledPiece(int index, const platform::DeviceGrid& grid);
 
 } // namespace kelvane::art

@@ -39,6 +39,8 @@ version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache
 stage="build-windows/stage/Kelvane"
 rm -rf build-windows/stage
 cmake --install build-windows --prefix "$stage" >/dev/null
+# Symbols are for debuggers, not for players: a third of the size.
+find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 mkdir -p dist
 zip="kelvane-${version}-win64.zip"
 python3 packaging/windows/makezip.py "$stage" Kelvane "dist/$zip"

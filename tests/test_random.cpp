@@ -121,7 +121,11 @@ TEST(Random, SharedGeneratorIsOneInstance) {
 
 std::uint32_t utcSecondOfDay(std::time_t t) {
     std::tm tm{};
+#ifdef _WIN32
+    gmtime_s(&tm, &t);
+#else
     gmtime_r(&t, &tm);
+#endif
     return static_cast<std::uint32_t>((tm.tm_hour * 60 + tm.tm_min) * 60 + tm.tm_sec);
 }
 

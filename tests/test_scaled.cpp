@@ -82,7 +82,7 @@ TEST(ScaledPieces, OtherScalesAndPlacesTakeTheNearestBakedScaleWithThePieceInPla
     // beyond the baked ones.
     for (const Case c : {Case{1.25, {30.25, 60.5}}, Case{1.5, {36, 72.5}},
                          Case{1.75, {42.75, 84}}, Case{2.25, {54, 108.25}},
-                         Case{2.5, {60.5, 120}}, Case{1.1, {26.4, 52.8}},
+                         Case{2.5, {60.5, 120}}, Case{1.2, {28.8, 57.6}},
                          Case{3.5, {84, 168}}}) {
         const platform::DeviceGrid grid(c.ratio, c.origin, QSizeF(75, 75));
         for (int index = 0; index < art::PieceCount; ++index) {
@@ -94,10 +94,13 @@ TEST(ScaledPieces, OtherScalesAndPlacesTakeTheNearestBakedScaleWithThePieceInPla
     }
 }
 
-TEST(ScaledPieces, NothingOutsideTheCatalogue) {
+TEST(ScaledPieces, NothingOutsideTheCatalogueOrNearerItsOwnPictures) {
     const platform::DeviceGrid grid(2, QPointF(0, 0), QSizeF(75, 75));
     EXPECT_TRUE(art::scaledPiece(-1, grid).isNull());
     EXPECT_TRUE(art::scaledPiece(art::PieceCount, grid).isNull());
+    // Nearer 100 % than 125 %, the 75 px pictures serve.
+    EXPECT_TRUE(art::scaledPiece(0, platform::DeviceGrid(1.1, {}, QSizeF(75, 75))).isNull());
+    EXPECT_FALSE(art::scaledPiece(0, platform::DeviceGrid(1.15, {}, QSizeF(75, 75))).isNull());
 }
 
 } // namespace

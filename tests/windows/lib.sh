@@ -26,6 +26,13 @@ wine_rig_start() {
     sleep 0.1
   done
   wineboot -i >/dev/null 2>&1
+  # Windows smooths text with ClearType unless told not to; a new Wine prefix does not, and
+  # then loses the one-pixel stems of small text (a capital I vanishes).
+  local desktop='HKCU\Control Panel\Desktop'
+  wine reg add "$desktop" /v FontSmoothing /t REG_SZ /d 2 /f >/dev/null 2>&1
+  wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
+  wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null 2>&1
+  wineserver -k
   # One Wine server for all the programs the tests start.
   wineserver -p
   ln -s "$WINEPREFIX/drive_c" "$WINE_SCRATCH/drive_c"
