@@ -66,6 +66,16 @@ void watchNativeWindow(QWidget& window) {
     }
 }
 
+// The window manager minimised or restored `window`. The program's own requests are left
+// out: a window manager may refuse them (mutter keeps a modal dialog up).
+bool isMinimiseOrRestore(const QWidget& window, const QEvent& event) {
+    if (event.type() != QEvent::WindowStateChange || !event.spontaneous()) {
+        return false;
+    }
+    const auto& change = static_cast<const QWindowStateChangeEvent&>(event);
+    return ((change.oldState() ^ window.windowState()) & Qt::WindowMinimized) != 0;
+}
+
 // A modal window and the window under it go down to the taskbar and come back together,
 // the modal one in front: restoring either brings both back. `changed` has just been
 // minimised or restored.
@@ -268,8 +278,8 @@ void ModalForm::placeClearOfKeptInView() {
     if (frame == size() && host_ != nullptr) {
         frame += host_->frameGeometry().size() - host_->size();
     }
-    const QPoint place =
-        frameBelow(*designedPlace_, frame, kept, keptInView_.front()->screen()->availableGeometry());
+    const QPoint place = frameBelow(*designedPlace_, frame, kept,
+                                    keptInView_.front()->screen()->availableGeometry());
     // A top-level window's pos() is its frame's place, and move() puts the frame there.
     if (place != pos()) {
         move(place);
@@ -373,8 +383,8 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && isInputWhileHidden(*this, *event)) {
         return true;
     }
-    if (!docked_ && watched == host_ && event->type() == QEvent::WindowStateChange &&
-        isVisible() && host_->isVisible()) {
+    if (!docked_ && watched == host_ && isMinimiseOrRestore(*host_, *event) && isVisible() &&
+        host_->isVisible()) {
         minimiseTogether(*host_, *this, *this);
     }
     if (!docked_ || !isVisible()) {
@@ -423,8 +433,8 @@ bool ModalForm::focusNextPrevChild(bool next) {
 
 void ModalForm::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (!docked_ && host_ != nullptr && event->type() == QEvent::WindowStateChange &&
-        isVisible() && host_->isVisible()) {
+    if (!docked_ && host_ != nullptr && isMinimiseOrRestore(*this, *event) && isVisible() &&
+        host_->isVisible()) {
         minimiseTogether(*this, *host_, *this);
     }
 }
