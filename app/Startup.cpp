@@ -123,6 +123,12 @@ void createForms() {
     // Where the desktop places windows itself, the result shows inside the game window, so
     // that it never covers the finished grid.
     ui::FWin->setHost(ui::FGame);
+    // Elsewhere its frame stays clear of the finished grid, whatever the game window's title bar.
+    std::vector<const QWidget*> grid;
+    for (int i = 0; i < 9; ++i) {
+        grid.push_back(ui::FGame->cell({i / 3, i % 3}));
+    }
+    ui::FWin->keepInView(std::move(grid));
     QApplication::setFont(desktopFont);
 }
 

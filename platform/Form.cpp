@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/Placement.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -7,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -61,6 +64,33 @@ void watchNativeWindow(QWidget& window) {
     if (QWindow* handle = window.windowHandle()) {
         handle->installEventFilter(&window);
     }
+}
+
+// The window manager minimised or restored `window`. The program's own requests are left
+// out: a window manager may refuse them (mutter keeps a modal dialog up).
+bool isMinimiseOrRestore(const QWidget& window, const QEvent& event) {
+    if (event.type() != QEvent::WindowStateChange || !event.spontaneous()) {
+        return false;
+    }
+    const auto& change = static_cast<const QWindowStateChangeEvent&>(event);
+    return ((change.oldState() ^ window.windowState()) & Qt::WindowMinimized) != 0;
+}
+
+// A modal window and the window under it go down to the taskbar and come back together,
+// the modal one in front: restoring either brings both back. `changed` has just been
+// minimised or restored.
+void minimiseTogether(QWidget& changed, QWidget& other, QWidget& modal) {
+    if (changed.isMinimized()) {
+        if (!other.isMinimized()) {
+            other.showMinimized();
+        }
+        return;
+    }
+    if (other.isMinimized()) {
+        other.showNormal();
+    }
+    modal.raise();
+    modal.activateWindow();
 }
 
 } // namespace
@@ -229,13 +259,48 @@ ModalForm::ModalForm(QWidget* parent)
 
 void ModalForm::setHost(Form* host) { host_ = host; }
 
+void ModalForm::keepInView(std::vector<const QWidget*> controls) {
+    keptInView_ = std::move(controls);
+    designedPlace_ = pos();
+}
+
+void ModalForm::placeClearOfKeptInView() {
+    if (keptInView_.empty() || !designedPlace_) {
+        return;
+    }
+    QRect kept;
+    for (const QWidget* control : keptInView_) {
+        kept |= shownOnScreen(*control);
+    }
+    // Qt knows a window's frame once the window manager has framed it (_NET_FRAME_EXTENTS);
+    // before its first showing this window's is taken to be as tall as its host's.
+    QSize frame = frameGeometry().size();
+    if (frame == size() && host_ != nullptr) {
+        frame += host_->frameGeometry().size() - host_->size();
+    }
+    const QPoint place = frameBelow(*designedPlace_, frame, kept,
+                                    keptInView_.front()->screen()->availableGeometry());
+    // A top-level window's pos() is its frame's place, and move() puts the frame there.
+    if (place != pos()) {
+        move(place);
+    }
+}
+
 int ModalForm::ShowModal() {
     if (host_ != nullptr && !desktopHonoursPlacement()) {
         return showDocked();
     }
+    placeClearOfKeptInView();
+    // While this window is up, it and its host go down and come back together.
+    if (host_ != nullptr) {
+        host_->installEventFilter(this);
+    }
     raise();
     activateWindow();
     const int result = exec();
+    if (host_ != nullptr) {
+        host_->removeEventFilter(this);
+    }
     // A window shown while this one was up (the setup window after "Play Again") could not
     // take the focus then; give it the focus now, so the keyboard works without a click.
     if (QApplication::activeWindow() == nullptr) {
@@ -318,6 +383,10 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && isInputWhileHidden(*this, *event)) {
         return true;
     }
+    if (!docked_ && watched == host_ && isMinimiseOrRestore(*host_, *event) && isVisible() &&
+        host_->isVisible()) {
+        minimiseTogether(*host_, *this, *this);
+    }
     if (!docked_ || !isVisible()) {
         return QDialog::eventFilter(watched, event);
     }
@@ -360,6 +429,14 @@ bool ModalForm::focusNextPrevChild(bool next) {
     const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
     chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+void ModalForm::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (!docked_ && host_ != nullptr && isMinimiseOrRestore(*this, *event) && isVisible() &&
+        host_->isVisible()) {
+        minimiseTogether(*this, *host_, *this);
+    }
 }
 
 void ModalForm::reject() {

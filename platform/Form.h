@@ -5,6 +5,9 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 namespace kelvane::platform {
 
 // Settings every designed window shares: its fixed place on the screen and fixed client size,
@@ -77,6 +80,9 @@ public:
     // while docked, and the rest of the host takes no input, as under a modal window.
     void setHost(Form* host);
     bool isDocked() const { return docked_; }
+    // Where the desktop honours placement, the window's frame starts below these controls as
+    // they show on the screen, or at its designed place where that is below them already.
+    void keepInView(std::vector<const QWidget*> controls);
 
     // Shows the window in front, blocks input to every other window of the program and
     // returns after the window has been closed.
@@ -93,10 +99,13 @@ protected:
     // Return and Enter press the focused button; no button is drawn as the default one.
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // Minimised or restored, the window takes its host with it.
+    void changeEvent(QEvent* event) override;
 
 private:
     int showDocked();
     void dock();
+    void placeClearOfKeptInView();
 
     Form* host_ = nullptr;
     bool docked_ = false;
@@ -104,6 +113,8 @@ private:
     QString hostTitle_;
     QWidget* dockedFocus_ = nullptr;
     QEventLoop* dockedLoop_ = nullptr;
+    std::vector<const QWidget*> keptInView_;
+    std::optional<QPoint> designedPlace_;
 };
 
 } // namespace kelvane::platform

@@ -12,9 +12,12 @@ KELVANE_PACKAGES=(
 # Only the test command needs these: checks of the installed desktop files and the program,
 # the fonts the package recommends, so that every language is measured with its glyphs, the
 # explanation of a package that a second build does not reproduce, and the Wayland rig (a
-# headless compositor, its key, screenshot and pointer tools, Qt's Wayland plugin).
+# headless compositor, its key, screenshot and pointer tools, Qt's Wayland plugin), and the X11
+# window managers the result window is checked under (openbox, KDE's KWin with its Breeze
+# title bars, GNOME's mutter, the last two on a D-Bus session of their own).
 KELVANE_TEST_PACKAGES=(desktop-file-utils appstream binutils fonts-noto-cjk fonts-dejavu-core
-  diffoscope-minimal sway wtype grim qt6-wayland libwayland-dev libwayland-bin pkgconf)
+  diffoscope-minimal sway wtype grim qt6-wayland libwayland-dev libwayland-bin pkgconf
+  openbox kwin-x11 kwin-style-breeze mutter dbus-daemon)
 # Only the package command needs these: CPack's Debian tools and lintian.
 KELVANE_PACKAGE_PACKAGES=(dpkg-dev file binutils lintian)
 

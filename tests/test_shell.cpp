@@ -4,6 +4,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Form.h"
+#include "platform/Placement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -351,6 +352,37 @@ TEST_F(ShellTest, SecondaryWindowsKeepTheirNativeWindowsFromGameToGame) {
     EXPECT_TRUE(setup().isVisible());
     startGame(0);
     EXPECT_EQ(game().winId(), gameWindow);
+}
+
+TEST(ResultPlace, FrameStartsBelowTheGridAsShownOrAtItsDesignedPlace) {
+    const QPoint designed{134, 373};
+    const QSize frame{353, 122}; // under a 41-pixel title bar
+    const QRect screen{0, 0, 1280, 1024};
+    // The grid on the screen: 229 pixels square, 16 below the game window's content, whose
+    // top the title bar sets.
+    auto grid = [](int contentTop) { return QRect(258, contentTop + 16, 229, 229); };
+    struct Case {
+        const char* desktop;
+        QRect grid;
+        QRect screen;
+        int top;
+    };
+    const Case cases[] = {
+        {"no window manager", grid(96), screen, 373},
+        {"openbox, 20-pixel title bar", grid(116), screen, 373},
+        {"a bar that leaves exactly the gap", grid(118), screen, 373},
+        {"one pixel taller", grid(119), screen, 374},
+        {"mutter, 37-pixel title bar", grid(133), screen, 388},
+        {"KWin, 41-pixel title bar", grid(137), screen, 392},
+        {"game window dragged up", grid(20), screen, 373},
+        {"game window dragged down", grid(400), screen, 655},
+        {"a short screen keeps the frame on it", grid(137), QRect(0, 0, 800, 500), 378},
+        {"a screen too short to move it", grid(137), QRect(0, 0, 800, 480), 373},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::frameBelow(designed, frame, c.grid, c.screen), QPoint(134, c.top))
+            << c.desktop;
+    }
 }
 
 TEST(StartWithoutDesktop, SaysSoInOneLineAndFails) {

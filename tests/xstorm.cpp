@@ -188,15 +188,7 @@ private:
         if (pid == 0) {
             const int out = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(out, STDERR_FILENO);
-            const int null = open("/dev/null", O_RDWR);
-            dup2(null, STDIN_FILENO);
-            dup2(null, STDOUT_FILENO);
-            // The designed English, on the X server.
-            setenv("QT_QPA_PLATFORM", "xcb", 1);
-            setenv("LC_ALL", "C.UTF-8", 1);
-            unsetenv("LANGUAGE");
-            unsetenv("WAYLAND_DISPLAY");
-            execl(program_.c_str(), program_.c_str(), static_cast<char*>(nullptr));
+            xserver::execProgram(program_.c_str());
             _exit(127);
         }
         if (pid < 0) {

@@ -2,10 +2,13 @@
 
 #include <X11/Xatom.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace kelvane::xserver {
@@ -66,6 +69,51 @@ pid_t windowPid(Display* display, Window window) {
         XFree(data);
     }
     return pid;
+}
+
+void execProgram(const char* program) {
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    unsetenv("LANGUAGE");
+    unsetenv("WAYLAND_DISPLAY");
+    execl(program, program, static_cast<char*>(nullptr));
+}
+
+namespace {
+
+Window checkWindow(Display* display, Window window) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window named = None;
+    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+        if (type == XA_WINDOW && format == 32 && count == 1) {
+            named = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+        }
+        XFree(data);
+    }
+    return named;
+}
+
+} // namespace
+
+bool waitForWindowManager(Display* display, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        const Window named = checkWindow(display, DefaultRootWindow(display));
+        if (named != None && checkWindow(display, named) == named) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }

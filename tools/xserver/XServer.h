@@ -17,6 +17,14 @@ pid_t startXvfb(const char* who, const char* screen);
 // The process that owns `window`, from its _NET_WM_PID property; -1 when it has none.
 pid_t windowPid(Display* display, Window window);
 
+// In a child process: runs `program` in the designed English on the X server of $DISPLAY,
+// with its standard input and output on /dev/null. Returns only if it cannot be run.
+void execProgram(const char* program);
+
+// Waits until a window manager runs on `display` (its _NET_SUPPORTING_WM_CHECK window names
+// itself, as it does once the manager has taken the screen), at most `seconds`.
+bool waitForWindowManager(Display* display, int seconds);
+
 // Windows go away under a watcher (a process ended mid-request); such errors are expected.
 int ignoreErrors(Display* display, XErrorEvent* error);
 
