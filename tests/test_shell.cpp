@@ -434,9 +434,16 @@ Outcome runKelvane(const QStringList& arguments, bool desktop = false) {
         kelvane.waitForFinished();
         ADD_FAILURE() << "kelvane did not finish";
     }
+    const auto text = [](const QByteArray& bytes) {
+        QString read = QString::fromLocal8Bit(bytes);
+#ifdef Q_OS_WIN
+        // Windows' text-mode output ends each line with a carriage return and a line feed.
+        read.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
+        return read;
+    };
     return {kelvane.exitStatus() == QProcess::NormalExit ? kelvane.exitCode() : -1,
-            QString::fromLocal8Bit(kelvane.readAllStandardOutput()),
-            QString::fromLocal8Bit(kelvane.readAllStandardError())};
+            text(kelvane.readAllStandardOutput()), text(kelvane.readAllStandardError())};
 }
 
 TEST(Options, VersionAndHelpAnswerWithoutADesktop) {

@@ -33,8 +33,11 @@ wine_rig_start() {
   wine reg add "$desktop" /v FontSmoothingType /t REG_DWORD /d 2 /f >/dev/null 2>&1
   wine reg add "$desktop" /v FontSmoothingOrientation /t REG_DWORD /d 1 /f >/dev/null 2>&1
   wineserver -k
-  # One Wine server for all the programs the tests start.
+  # One Wine server for all the programs the tests start, and Wine's own services started now,
+  # with nothing of the tests' output: started by a test program, they would hold its output
+  # open after it ended.
   wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1
   ln -s "$WINEPREFIX/drive_c" "$WINE_SCRATCH/drive_c"
 }
 
