@@ -11,8 +11,13 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-winrebuild.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 tree="$scratch/kelvane-elsewhere"
 mkdir "$tree"
-git ls-files -z --cached --others --exclude-standard |
-  tar --null -T - --ignore-failed-read -cf - | tar -xf - -C "$tree"
+if [ -e .git ]; then
+  git ls-files -z --cached --others --exclude-standard |
+    tar --null -T - --ignore-failed-read -cf - | tar -xf - -C "$tree"
+else
+  # A source release: everything but what its builds wrote.
+  tar --exclude='./build*' --exclude=./dist -cf - . | tar -xf - -C "$tree"
+fi
 (
   cd "$tree"
   umask 077
