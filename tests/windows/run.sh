@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build tested under Wine, on an Xvfb and a Wine prefix of its own:
 #   1. the cross-built test programs (build-windows), on Qt's offscreen platform;
-#   2. the game from the zip, unpacked into a folder of its own, driven through the X server
-#      (play.sh);
+#   2. the game from the zip, unpacked into a folder of its own, with exactly the libraries it
+#      needs (check_dlls.sh), driven through the X server (play.sh);
 #   3. the installer: silent install, its shortcut and uninstall entry, the installed game
 #      starting, silent uninstall leaving nothing (install.sh);
 #   4. the start-up benchmark against a bare Qt form, both under Wine (reported, not judged).
@@ -21,6 +21,7 @@ echo "windows tests: the game from the zip, through the X server" >&2
 folder="$WINE_SCRATCH/drive_c/Games and more/Kelvane 1"
 mkdir -p "$folder"
 python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$folder"
+tests/windows/check_dlls.sh "$folder/Kelvane"
 tests/windows/play.sh "$folder/Kelvane/kelvane.exe"
 
 echo "windows tests: the installer" >&2
