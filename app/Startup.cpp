@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "art/ImageList.h"
+#include "art/ProgramIcon.h"
 #include "kelvane/Config.h"
 #include "platform/Form.h"
 #include "ui/Game.h"
