@@ -1,6 +1,7 @@
 # Sourced by every script here: makes sure the system packages the build needs are there.
 # As root it installs what is missing; otherwise it prints the apt-get line and stops.
-# Also the shared steps of configuring and building a build folder (at the end).
+# Also the steps the scripts share: configuring and building a build folder, the release date,
+# the checksums.
 
 KELVANE_PACKAGES=(
   cmake make g++
