@@ -2,7 +2,7 @@
 
 #include "art/ProgramIcon.h"
 #include "kelvane/Config.h"
-#include "platform/Form.h"
+#include "platform/WindowDesign.h"
 #include "ui/Game.h"
 #include "ui/Main.h"
 #include "ui/Win.h"

@@ -2,6 +2,7 @@
 
 #include "kelvane/Config.h"
 #include "platform/Desktop.h"
+#include "platform/WindowDesign.h"
 #include "rules/Random.h"
 #include "ui/Main.h"
 #include "ui/Win.h"

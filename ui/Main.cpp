@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "platform/WindowDesign.h"
 #include "ui/Game.h"
 
 #include <QCoreApplication>
