@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 
-#include "art/ImageList.h"
+#include "art/ProgramIcon.h"
 #include "kelvane/Config.h"
-#include "platform/Form.h"
+#include "platform/WindowDesign.h"
 #include "ui/Game.h"
 #include "ui/Main.h"
 #include "ui/Win.h"

@@ -1,7 +1,7 @@
 #include "ui/Main.h"
 #include "app/Options.h"
 #include "app/Startup.h"
-#include "platform/Form.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace kelvane::art {
 
@@ -88,8 +89,10 @@ std::optional<QRgb> band(qreal at, qreal from, qreal to, QRgb firstEdge, QRgb la
     return at >= to - 1 ? lastEdge : Red;
 }
 
-} // namespace
-
+// The colour of strike `index` at (u, v) of its 75 x 75 square, for the pixel whose centre
+// lies there; nothing where the strike is transparent. This is the strikes' one description:
+// the catalogue's 75 x 75 strikes are it at the centres of their own pixels, (x + 0.5, y + 0.5),
+// and the sharp ones at the centres of the device pixels.
 std::optional<QRgb> strikeAt(int index, qreal u, qreal v) {
     switch (index) {
     case 24: // row: a horizontal bar, light top edge, darker bottom edge
@@ -105,51 +108,25 @@ std::optional<QRgb> strikeAt(int index, qreal u, qreal v) {
     }
 }
 
-QImage strikeImage(int index) {
-    QImage image(PictureSize, PictureSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    auto put = [&image](int x, int y, QRgb colour) {
-        if (x >= 0 && x < PictureSize && y >= 0 && y < PictureSize) {
-            image.setPixel(x, y, colour);
-        }
-    };
-    switch (index) {
-    case 24: // row: a horizontal bar, light top edge, darker bottom edge
-        for (int x = 0; x < PictureSize; ++x) {
-            put(x, 31, qRgb(255, 153, 153));
-            for (int y = 32; y <= 40; ++y) {
-                put(x, y, Red);
-            }
-            put(x, 41, qRgb(255, 102, 102));
-        }
-        break;
-    case 25: // column: a vertical bar
-        for (int y = 0; y < PictureSize; ++y) {
-            put(32, y, qRgb(255, 90, 90));
-            for (int x = 33; x <= 41; ++x) {
-                put(x, y, Red);
-            }
-            put(42, y, qRgb(255, 165, 165));
-        }
-        break;
-    case 26:   // rising diagonal, bottom left to top right
-    case 27: { // falling diagonal: the mirror image
-        constexpr QRgb Edge = qRgb(255, 111, 111);
-        for (int y = 0; y < PictureSize; ++y) {
-            const int first = 67 - y;
-            const int last = 81 - y;
-            for (int x = first; x <= last; ++x) {
-                const QRgb colour = (x == first || x == last) ? Edge : Red;
-                put(index == 26 ? x : PictureSize - 1 - x, y, colour);
+// Strike `index` on the device pixels of `grid`, each pixel in the colour of the strike at its
+// centre, fully opaque, or fully transparent. On the 75 x 75 square at ratio 1 these are the
+// catalogue's own pixels; on a control's device pixels, its sharp companion.
+QImage strikeOnGrid(int index, const platform::DeviceGrid& grid) {
+    QImage strike(grid.pixels.size(), QImage::Format_ARGB32);
+    strike.fill(Qt::transparent);
+    for (int y = 0; y < strike.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(strike.scanLine(y));
+        for (int x = 0; x < strike.width(); ++x) {
+            const QPointF centre = grid.centreOf(x, y);
+            if (const auto colour = strikeAt(index, centre.x(), centre.y())) {
+                out[x] = *colour;
             }
         }
-        break;
     }
-    default:
-        break;
-    }
-    return image;
+    return strike;
 }
+
+} // namespace
 
 constexpr qsizetype PieceBytes = PictureSize * PictureSize * sizeof(QRgb);
 
@@ -173,7 +150,8 @@ void ImageList::decode(int index) const {
         std::memcpy(piece.bits(), pieces_ + index * PieceBytes, PieceBytes);
         splitMasked(piece, picture, masks_[index]);
     } else {
-        splitMasked(strikeImage(index), picture, masks_[index]);
+        const platform::DeviceGrid square(1, QPointF(0, 0), QSizeF(PictureSize, PictureSize));
+        splitMasked(strikeOnGrid(index, square), picture, masks_[index]);
     }
 }
 
@@ -238,21 +216,10 @@ bool ImageList::drawSharp(QImage& target, int index, const platform::DeviceGrid&
 
 ImageList::SharpPicture ImageList::renderSharpStrike(int index,
                                                      const platform::DeviceGrid& grid) const {
-    // Each pixel takes the colour of the strike where its centre lies: the cells of a line
-    // sample one bar, placed by the same window-wide device grid, so their shares join.
-    QImage strike(grid.pixels.size(), QImage::Format_ARGB32);
-    strike.fill(Qt::transparent);
-    for (int y = 0; y < strike.height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(strike.scanLine(y));
-        for (int x = 0; x < strike.width(); ++x) {
-            const QPointF centre = grid.centreOf(x, y);
-            if (const auto colour = strikeAt(index, centre.x(), centre.y())) {
-                out[x] = *colour;
-            }
-        }
-    }
+    // The cells of a line sample one bar, placed by the same window-wide device grid, so
+    // their shares join.
     SharpPicture sharp{index, grid.origin - grid.pixels.topLeft(), grid.pixels.size(), {}, {}};
-    splitMasked(strike, sharp.picture, sharp.mask);
+    splitMasked(strikeOnGrid(index, grid), sharp.picture, sharp.mask);
     return sharp;
 }
 

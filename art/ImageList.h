@@ -1,11 +1,9 @@
 #pragma once
 
-#include "art/ProgramIcon.h"
 #include "platform/PictureSource.h"
 
 #include <QImage>
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace kelvane::art {
@@ -18,7 +16,8 @@ inline constexpr int PieceCount = 24;
 // four strikes (24 row, 25 column, 26 rising diagonal, 27 falling diagonal), each 75 x 75
 // with a one-bit mask. Each picture is decoded on its first use: start-up needs only two.
 // On a high-density screen it also draws them sharp: the pieces from their drawings, the
-// strikes from their geometry, each at the device resolution.
+// strikes from the one description their 75 x 75 pictures come from, each at the device
+// resolution.
 class ImageList : public platform::PictureSource {
 public:
     ImageList();
@@ -65,13 +64,5 @@ private:
     mutable qreal sharpRatio_ = 1;
     mutable std::vector<SharpPicture> sharpPictures_;
 };
-
-// The colour of strike `index` at (u, v) of its 75 x 75 square, for the pixel whose centre
-// lies there; nothing where the strike is transparent. At the centres of the square's own
-// pixels, (x + 0.5, y + 0.5), this is the strikes' pixel table.
-std::optional<QRgb> strikeAt(int index, qreal u, qreal v);
-
-// A strike drawn from its pixel table, as ARGB with fully opaque or fully transparent pixels.
-QImage strikeImage(int index);
 
 } // namespace kelvane::art

@@ -1,10 +1,15 @@
 #include "platform/Desktop.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
+
+#include <optional>
 
 namespace kelvane::platform {
 
 namespace {
+
+std::optional<bool> honoursPlacement;
 
 UrlOpener& opener() {
     static UrlOpener current;
@@ -26,5 +31,16 @@ bool openWebAddress(const QString& address) {
     }
     return QDesktopServices::openUrl(url);
 }
+
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool desktopHonoursPlacement() {
+    if (!honoursPlacement) {
+        honoursPlacement = !onWayland();
+    }
+    return *honoursPlacement;
+}
+
+void setDesktopHonoursPlacement(bool honours) { honoursPlacement = honours; }
 
 } // namespace kelvane::platform

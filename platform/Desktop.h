@@ -13,4 +13,14 @@ bool openWebAddress(const QString& address);
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpener(UrlOpener opener);
 
+// Whether the windows are on a Wayland compositor, through Qt's Wayland plugin.
+bool onWayland();
+
+// Whether windows appear where the program puts them. X11 places them so, with no window
+// manager or one that honours the program's placement; a Wayland compositor places every
+// window itself.
+bool desktopHonoursPlacement();
+// Tests stand in for a desktop that places windows itself.
+void setDesktopHonoursPlacement(bool honours);
+
 } // namespace kelvane::platform

@@ -53,7 +53,6 @@ public:
     bool isPressable() const { return pressable_; }
     // While on, the control draws a focus mark when it has the keyboard focus.
     void setFocusMarked(bool marked);
-    bool isFocusMarked() const { return focusMarked_; }
     // A click from the keyboard or assistive technology: the same `clicked` as the mouse's.
     void click();
 

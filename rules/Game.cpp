@@ -1,4 +1,6 @@
-#include "Game.h"
+#include "rules/Game.h"
+
+#include "rules/Opponent.h"
 
 namespace kelvane::rules {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "Opponent.h"
-#include "Random.h"
+#include "rules/Board.h"
+#include "rules/Random.h"
 
 #include <optional>
 #include <vector>

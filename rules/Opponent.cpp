@@ -1,4 +1,4 @@
-#include "Opponent.h"
+#include "rules/Opponent.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "Random.h"
+#include "rules/Board.h"
+#include "rules/Random.h"
 
 namespace kelvane::rules {
 

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "rules/Random.h"
 
 #include <chrono>
 

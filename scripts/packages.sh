@@ -1,5 +1,7 @@
-# Sourced by run.sh and test.sh: makes sure the system packages the build needs are there.
+# Sourced by every script here: makes sure the system packages the build needs are there.
 # As root it installs what is missing; otherwise it prints the apt-get line and stops.
+# Also the steps the scripts share: configuring and building a build folder, the release date,
+# the checksums.
 
 KELVANE_PACKAGES=(
   cmake make g++
@@ -54,7 +56,10 @@ kelvane_rig_user() {
   fi
 }
 
-# Configures a build directory once, with the given settings.
+# Configures a build directory once, with the given settings. A folder keeps the settings it was
+# first configured with: run.sh, test.sh and screenshot.sh all share build/ as a Release build,
+# so a build/ configured otherwise by hand stays so (delete it, or change its settings with
+# cmake -D..., to change that).
 kelvane_configure() {
   local dir="$1"
   shift

@@ -1,6 +1,7 @@
 // The picture catalogue: the strikes pixel for pixel, masked drawing, the pieces, the icon.
 
 #include "art/ImageList.h"
+#include "art/ProgramIcon.h"
 
 #include <QPainter>
 #include <QResource>

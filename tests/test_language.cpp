@@ -5,7 +5,7 @@
 #include "support/Styles.h"
 
 #include "platform/Announcer.h"
-#include "platform/Form.h"
+#include "platform/WindowDesign.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // with no window in sight.
 
 #include "rules/Game.h"
+#include "rules/Opponent.h"
 
 #include "support/Boards.h"
 

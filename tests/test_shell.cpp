@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/Form.h"
 #include "platform/Placement.h"
+#include "platform/WindowDesign.h"
 
 #include <QApplication>
 #include <QCloseEvent>

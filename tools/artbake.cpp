@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
         return bakeScaled(argc, argv);
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: kelvane_artbake OUT.png PIECE.svg...\n");
+        std::fprintf(stderr, "usage: kelvane_artbake OUT.raw PIECE.svg...\n");
         return 2;
     }
     const int count = argc - 2;

@@ -2,6 +2,7 @@
 // with its number. Usage: kelvane_contactsheet OUT.png
 
 #include "art/ImageList.h"
+#include "art/ProgramIcon.h"
 
 #include <QGuiApplication>
 #include <QPainter>

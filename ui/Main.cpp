@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "platform/WindowDesign.h"
 #include "ui/Game.h"
 
 #include <QCoreApplication>
@@ -72,11 +73,16 @@ TFMain::TFMain(QWidget* parent) : Form(parent) {
     }
 }
 
+QLineEdit* TFMain::player1NameBox() const { return Radio1Player->isChecked() ? EpName : Ep1Name; }
+
+QComboBox* TFMain::player1PieceList() const {
+    return Radio1Player->isChecked() ? ComboPimg : ComboP1img;
+}
+
 void TFMain::labelPieceLists() {
     // Screen readers name each active piece list after its player: the name under the preview.
-    const bool onePlayer = Radio1Player->isChecked();
-    Label5->setBuddy(onePlayer ? ComboPimg : ComboP1img);
-    Label6->setBuddy(onePlayer ? nullptr : ComboP2img);
+    Label5->setBuddy(player1PieceList());
+    Label6->setBuddy(Radio1Player->isChecked() ? nullptr : ComboP2img);
 }
 
 int TFMain::style() const { return ComboStyle->currentIndex(); }
@@ -92,9 +98,32 @@ void TFMain::drawPreviews(int player1Picture, int player2Picture) {
     namePreviews();
 }
 
+void TFMain::showPieces(int player1Piece) {
+    whitenPreviews();
+    const int s = style();
+    drawPreviews(2 * s + player1Piece, 2 * s + 1 - player1Piece);
+}
+
+void TFMain::showMode(bool onePlayer) {
+    Ep1Name->setEnabled(!onePlayer);
+    Ep2Name->setEnabled(!onePlayer);
+    EpName->setEnabled(onePlayer);
+    ComboPimg->setEnabled(onePlayer);
+    ComboP1img->setEnabled(!onePlayer);
+    ComboP2img->setEnabled(!onePlayer);
+    Label6->setText(onePlayer ? computerName() : Ep2Name->text());
+    Label5->setText((onePlayer ? EpName : Ep1Name)->text());
+    labelPieceLists();
+}
+
+void TFMain::showName(QLabel* caption, const QLineEdit* box) {
+    caption->setText(box->text());
+    namePreviews();
+}
+
 QString TFMain::sidePieceName(std::int32_t side) const {
     // The active mode's list holds Player 1's piece; the other side plays the other one.
-    const QComboBox* player1 = Radio1Player->isChecked() ? ComboPimg : ComboP1img;
+    const QComboBox* player1 = player1PieceList();
     const int chosen = player1->currentIndex();
     return player1->itemText(side == rules::Player1 ? chosen : 1 - chosen);
 }
@@ -109,30 +138,14 @@ void TFMain::namePreviews() {
 
 void TFMain::Radio1PlayerClick(QObject*) {
     if (Radio1Player->isChecked()) {
-        Ep1Name->setEnabled(false);
-        Ep2Name->setEnabled(false);
-        EpName->setEnabled(true);
-        ComboPimg->setEnabled(true);
-        ComboP1img->setEnabled(false);
-        ComboP2img->setEnabled(false);
-        Label6->setText(computerName());
-        Label5->setText(EpName->text());
-        labelPieceLists();
+        showMode(true);
     }
     ComboPimgChange(ComboPimg);
 }
 
 void TFMain::Radio2PlayerClick(QObject*) {
     if (Radio2Player->isChecked()) {
-        Ep1Name->setEnabled(true);
-        Ep2Name->setEnabled(true);
-        EpName->setEnabled(false);
-        ComboPimg->setEnabled(false);
-        ComboP1img->setEnabled(true);
-        ComboP2img->setEnabled(true);
-        Label6->setText(Ep2Name->text());
-        Label5->setText(Ep1Name->text());
-        labelPieceLists();
+        showMode(false);
     }
     ComboP1imgChange(ComboP1img);
 }
@@ -157,59 +170,33 @@ void TFMain::ComboStyleChange(QObject*) {
     drawPreviews(2 * s, 2 * s + 1);
 }
 
-void TFMain::ComboPimgChange(QObject*) {
-    whitenPreviews();
-    const int s = style();
-    if (ComboPimg->currentIndex() == 0) {
-        drawPreviews(2 * s, 2 * s + 1);
-    } else {
-        drawPreviews(2 * s + 1, 2 * s);
-    }
-}
+// The three piece lists name the piece of one side each; the two-player lists keep each other
+// on the other piece.
+void TFMain::ComboPimgChange(QObject*) { showPieces(ComboPimg->currentIndex() == 0 ? 0 : 1); }
 
 void TFMain::ComboP1imgChange(QObject*) {
-    whitenPreviews();
-    const int s = style();
-    if (ComboP1img->currentIndex() == 0) {
-        ComboP2img->setCurrentIndex(1);
-        drawPreviews(2 * s, 2 * s + 1);
-    } else {
-        ComboP2img->setCurrentIndex(0);
-        drawPreviews(2 * s + 1, 2 * s);
-    }
+    const int player1Piece = ComboP1img->currentIndex() == 0 ? 0 : 1;
+    ComboP2img->setCurrentIndex(1 - player1Piece);
+    showPieces(player1Piece);
 }
 
 void TFMain::ComboP2imgChange(QObject*) {
-    whitenPreviews();
-    const int s = style();
-    if (ComboP2img->currentIndex() == 0) {
-        ComboP1img->setCurrentIndex(1);
-        drawPreviews(2 * s + 1, 2 * s);
-    } else {
-        ComboP1img->setCurrentIndex(0);
-        drawPreviews(2 * s, 2 * s + 1);
-    }
+    const int player1Piece = ComboP2img->currentIndex() == 0 ? 1 : 0;
+    ComboP1img->setCurrentIndex(player1Piece);
+    showPieces(player1Piece);
 }
 
-void TFMain::EpNameChange(QObject*) {
-    Label5->setText(EpName->text());
-    namePreviews();
-}
+void TFMain::EpNameChange(QObject*) { showName(Label5, EpName); }
 
-void TFMain::Ep1NameChange(QObject*) {
-    Label5->setText(Ep1Name->text());
-    namePreviews();
-}
+void TFMain::Ep1NameChange(QObject*) { showName(Label5, Ep1Name); }
 
-void TFMain::Ep2NameChange(QObject*) {
-    Label6->setText(Ep2Name->text());
-    namePreviews();
-}
+void TFMain::Ep2NameChange(QObject*) { showName(Label6, Ep2Name); }
 
 bool TFMain::namesPlayable() {
-    // The game window tells the sides apart by name alone, and the computer's name as Player 2's
-    // is what makes a game a one-player game: names that break this would break the game.
-    QLineEdit* player1Box = Radio1Player->isChecked() ? EpName : Ep1Name;
+    // The turn line and the result name each side by its name alone, and the computer's name
+    // as Player 2's is what makes a game a one-player game: two sides under one name, or Player 1
+    // under the computer's, would leave the players unable to tell whose turn or win it is.
+    QLineEdit* player1Box = player1NameBox();
     QLineEdit* toChange = nullptr;
     QString why;
     if (Label5->text() == computerName()) {

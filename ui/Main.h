@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "ui_Main.h"
 
+#include <array>
 #include <cstdint>
 
 namespace kelvane::ui {
@@ -35,6 +36,18 @@ public:
     QString sidePieceName(std::int32_t side) const;
 
 private:
+    // The mode's edit box and piece list of Player 1: those of "1 Player Game" while it is
+    // chosen, else those of "2 Player Game".
+    QLineEdit* player1NameBox() const;
+    QComboBox* player1PieceList() const;
+    // Enables the controls of one mode and disables the other's; the captions under the
+    // previews take that mode's names.
+    void showMode(bool onePlayer);
+    // Player 1 plays piece `player1Piece` of the style (0 its first, 1 its second), the other
+    // side the other one: the previews show them.
+    void showPieces(int player1Piece);
+    // A caption under a preview takes the name typed in `box`.
+    void showName(QLabel* caption, const QLineEdit* box);
     // Names the previews after their player and piece ("Ann: Naughts") for screen readers.
     void namePreviews();
     void labelPieceLists();

@@ -1,5 +1,7 @@
 #include "ui/Win.h"
 
+#include "platform/WindowDesign.h"
+
 namespace kelvane::ui {
 
 TFWin* FWin = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/ModalForm.h"
 #include "ui_Win.h"
 
 namespace kelvane::ui {

@@ -1,7 +1,5 @@
 #include "Forms.h"
 
-#include "Boards.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -25,8 +23,6 @@ void FormsTest::TearDown() {
 void FormsTest::setClock(std::uint32_t millisecondsSinceMidnight) {
     rules::programClock() = [millisecondsSinceMidnight] { return millisecondsSinceMidnight; };
 }
-
-std::uint32_t clockForToss(int firstPlayer) { return rules::fixtures::clockForToss(firstPlayer); }
 
 void click(QWidget* widget) {
     // Through the window, as the window system delivers it, so that a window blocked by the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Boards.h"
 #include "app/Startup.h"
 #include "rules/Board.h"
 #include "rules/Random.h"
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace kelvane::testing {
 
@@ -26,8 +28,9 @@ protected:
     void setClock(std::uint32_t millisecondsSinceMidnight);
 };
 
-// A clock value whose coin toss gives `firstPlayer` (0 Player 1, 1 Player 2).
-std::uint32_t clockForToss(int firstPlayer);
+// A clock value whose coin toss gives `firstPlayer` (0 Player 1, 1 Player 2): the rules tests'
+// own, so that both kinds of test fix the toss the same way.
+using rules::fixtures::clockForToss;
 
 // Clicks a control with the left mouse button, as a player does.
 void click(QWidget* widget);

@@ -1,0 +1,77 @@
+#include "platform/WindowDesign.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+
+#include <map>
+
+namespace kelvane::platform {
+
+namespace {
+
+constexpr auto DesignedFamily = "MS Sans Serif";
+constexpr auto FallbackFamily = "Liberation Sans";
+constexpr int DesignedPointSize = 8;
+constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
+
+} // namespace
+
+QFont dialogFont() {
+    // The font database is asked once, not once per window.
+    static const bool haveDesigned =
+        QFontDatabase::families().contains(QLatin1String(DesignedFamily));
+    if (haveDesigned) {
+        QFont font{QLatin1String(DesignedFamily)};
+        font.setPointSize(DesignedPointSize);
+        return font;
+    }
+    QFont font{QLatin1String(FallbackFamily)};
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(DesignedPixelSize);
+    return font;
+}
+
+void mirrorForRightToLeft(QWidget& window) {
+    if (window.layoutDirection() != Qt::RightToLeft) {
+        return;
+    }
+    // Qt mirrors layouts, not fixed geometries: each control goes to its mirror image,
+    // x' = width - x - w; a block named in the layout moves as one piece, unmirrored inside.
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::map<QString, QRect> blocks;
+    for (const QWidget* control : controls) {
+        const QString block = control->property("unmirroredBlock").toString();
+        if (!block.isEmpty()) {
+            blocks[block] |= control->geometry();
+        }
+    }
+    const int width = window.width();
+    for (QWidget* control : controls) {
+        const QString block = control->property("unmirroredBlock").toString();
+        const QRect whole = block.isEmpty() ? control->geometry() : blocks[block];
+        const int shift = width - whole.x() - whole.width() - whole.x();
+        control->move(control->x() + shift, control->y());
+    }
+}
+
+void applyWindowDesign(QWidget& window, QPoint screenPosition) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+
+    // Players type names: a label must never read them as markup.
+    for (auto* label : window.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        if (label->property("autoSize").toBool()) {
+            label->adjustSize();
+        }
+    }
+    // After the labels took their text's width: a label keeps its designed edge, mirrored.
+    mirrorForRightToLeft(window);
+
+    window.setFixedSize(window.size());
+    window.move(screenPosition);
+}
+
+} // namespace kelvane::platform
