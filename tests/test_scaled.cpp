@@ -7,8 +7,8 @@
 #include "art/ScaledPieces.h"
 
 #include <QGuiApplication>
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace kelvane::testing {
 namespace {
@@ -80,9 +80,8 @@ TEST(ScaledPieces, OtherScalesAndPlacesTakeTheNearestBakedScaleWithThePieceInPla
     };
     // Baked scales at the fractional places Windows' scales give, and scales between and
     // beyond the baked ones.
-    for (const Case c : {Case{1.25, {30.25, 60.5}}, Case{1.5, {36, 72.5}},
-                         Case{1.75, {42.75, 84}}, Case{2.25, {54, 108.25}},
-                         Case{2.5, {60.5, 120}}, Case{1.2, {28.8, 57.6}},
+    for (const Case c : {Case{1.25, {30.25, 60.5}}, Case{1.5, {36, 72.5}}, Case{1.75, {42.75, 84}},
+                         Case{2.25, {54, 108.25}}, Case{2.5, {60.5, 120}}, Case{1.2, {28.8, 57.6}},
                          Case{3.5, {84, 168}}}) {
         const platform::DeviceGrid grid(c.ratio, c.origin, QSizeF(75, 75));
         for (int index = 0; index < art::PieceCount; ++index) {

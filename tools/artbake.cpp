@@ -146,8 +146,8 @@ QByteArray icoFile(const QString& svg, const QString& xpm) {
     for (qsizetype i = 0; i < images.size(); ++i) {
         const int size = Sizes[i];
         // A width or height of 256 is written as 0.
-        out << quint8(size & 0xff) << quint8(size & 0xff) << quint8(0) << quint8(0)
-            << quint16(1) << quint16(32) << quint32(images[i].size()) << offset;
+        out << quint8(size & 0xff) << quint8(size & 0xff) << quint8(0) << quint8(0) << quint16(1)
+            << quint16(32) << quint32(images[i].size()) << offset;
         offset += quint32(images[i].size());
     }
     for (const QByteArray& png : images) {
