@@ -9,7 +9,13 @@ namespace kelvane::platform {
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows keeps "MS Sans Serif" as a bitmap font drawn at a few sizes only; its TrueType twin,
+// with the same letters at 8 pt, stays sharp at every screen scale.
+constexpr auto DesignedFamily = "Microsoft Sans Serif";
+#else
 constexpr auto DesignedFamily = "MS Sans Serif";
+#endif
 constexpr auto FallbackFamily = "Liberation Sans";
 constexpr int DesignedPointSize = 8;
 constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
