@@ -36,14 +36,10 @@ kelvane_configure build-windows -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.too
 cmake --build build-windows -j "$(nproc)"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
-stage="build-windows/stage/Kelvane"
-rm -rf build-windows/stage
-cmake --install build-windows --prefix "$stage" >/dev/null
-# Symbols are for debuggers, not for players: a third of the size.
-find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
 mkdir -p dist
 zip="kelvane-${version}-win64.zip"
-python3 packaging/windows/makezip.py "$stage" Kelvane "dist/$zip"
+packaging/windows/stage.sh build-windows build-windows/stage "dist/$zip"
+stage="build-windows/stage/Kelvane"
 
 # The installer installs and removes exactly the staged files.
 files="build-windows/installer-files.nsh"

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 zip="$1"
 qt="$2"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-winrebuild.XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
+[ -n "${KELVANE_KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
 tree="$scratch/kelvane-elsewhere"
 mkdir "$tree"
 if [ -e .git ]; then
@@ -31,9 +31,7 @@ fi
     -DKELVANE_QT_SOURCE_VERSION="$(sed -n 's/^KELVANE_QT_SOURCE_VERSION:STRING=//p' \
       "$OLDPWD/build-windows/CMakeCache.txt")" >/dev/null
   cmake --build build -j "$(nproc)" >/dev/null
-  umask 022
-  cmake --install build --prefix stage/Kelvane >/dev/null
-  python3 packaging/windows/makezip.py stage/Kelvane Kelvane again.zip
+  packaging/windows/stage.sh build stage again.zip
 )
 if cmp -s "$zip" "$tree/again.zip"; then
   echo "windows rebuild: the zip is the same bytes when built again elsewhere" >&2
