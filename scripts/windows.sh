@@ -8,6 +8,7 @@
 # and dist/SHA256SUMS. With --test it then tests all of it under Wine and checks that the zip
 # comes out the same when built again elsewhere (tests/windows/).
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 umask 022
 test_after=0

@@ -53,7 +53,9 @@ SOURCES
   apt-get update -q
 }
 
-# Prints the folder of the cached Qt for Windows, building it first if it is not there.
+# Prints the folder of the cached Qt for Windows, building it first if it is not there. Called
+# as qt="$(kelvane_windows_qt)", where errors do not end a script by themselves: each step
+# that can fail returns.
 kelvane_windows_qt() {
   kelvane_qt_source_entry
   local qt_version compiler recipe key
@@ -73,7 +75,7 @@ kelvane_windows_qt() {
     rm -rf "$source"
     mkdir -p "$source"
     (cd "$source" && apt-get source -q --download-only "qt6-base=$qt_version" >&2 \
-      && dpkg-source -x --no-check ./qt6-base_*.dsc src >&2)
+      && dpkg-source -x --no-check ./qt6-base_*.dsc src >&2) || return 1
     touch "$source/.unpacked"
   fi
   local work="$KELVANE_CACHE/.building-$key"
@@ -99,13 +101,14 @@ kelvane_windows_qt() {
     grep -A20 'FAILED:' "$work/build.log" | head -60 >&2
     return 1
   fi
-  ninja -C "$work/build" install > "$work/install.log" 2>&1
+  ninja -C "$work/build" install > "$work/install.log" 2>&1 ||
+    { tail -20 "$work/install.log" >&2; return 1; }
   # The licences Qt comes under travel with the program that ships its libraries.
-  cp -r "$source/src/LICENSES" "$work/install/LICENSES"
-  cp "$source/src/debian/copyright" "$work/install/LICENSES/debian-copyright"
-  touch "$work/install/.complete"
+  cp -r "$source/src/LICENSES" "$work/install/LICENSES" || return 1
+  cp "$source/src/debian/copyright" "$work/install/LICENSES/debian-copyright" || return 1
+  touch "$work/install/.complete" || return 1
   rm -rf "$prefix"
-  mv "$work/install" "$prefix"
+  mv "$work/install" "$prefix" || return 1
   rm -rf "$work" "$source"
   echo "$prefix"
 }
