@@ -50,7 +50,7 @@ Suites: $codename $codename-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-  apt-get update -q
+  apt-get update -q >&2
 }
 
 # Prints the folder of the cached Qt for Windows, building it first if it is not there. Called
