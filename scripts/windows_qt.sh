@@ -81,7 +81,7 @@ kelvane_windows_qt() {
   local work="$KELVANE_CACHE/.building-$key"
   rm -rf "$work"
   mkdir -p "$work"
-  echo "kelvane: building Qt $qt_version for Windows into $prefix (about 40 minutes on two cores; once)" >&2
+  echo "kelvane: building Qt $qt_version for Windows into $prefix (20 to 40 minutes on two cores; once)" >&2
   local toolchain="$PWD/packaging/windows/mingw-w64.cmake"
   cmake -G Ninja -S "$source/src" -B "$work/build" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH=/usr \
