@@ -29,7 +29,6 @@ KELVANE_QT_OPTIONS=(
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_sql_sqlite=OFF -DFEATURE_system_zlib=OFF
 )
-KELVANE_QT_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils perl ninja-build)
 
 # Adds a deb-src entry of our own for Debian's archive, once, so that apt-get source works.
 kelvane_qt_source_entry() {
