@@ -105,3 +105,91 @@ kelvane_write_sums() {
   (cd dist && find . -maxdepth 1 -type f -name 'kelvane*' ! -name '*.part' -printf '%f\n' |
     LC_ALL=C sort | xargs -r sha256sum -- >SHA256SUMS)
 }
+
+# deb-src twins of the deb entries for RELEASE in the given deb822 .sources files, on stdout:
+# one stanza per entry, its fields copied as they stand (continuation lines too, such as an
+# inline key), Types made deb-src; disabled stanzas and entries of other suites skipped.
+kelvane_deb_src_from_sources() {
+  local release="$1"
+  shift
+  awk -v release="$release" '
+    function flush() {
+      if (fields != "" && binary && enabled && ours) printf "%s\n\n", fields
+      fields = ""; binary = 0; enabled = 1; ours = 0
+    }
+    BEGIN { enabled = 1 }
+    FNR == 1 { flush() }
+    /^[ \t]*$/ { flush(); next }
+    /^#/ { next }
+    {
+      line = $0
+      name = tolower($1)
+      if (name == "types:") {
+        for (i = 2; i <= NF; i++) if ($i == "deb") binary = 1
+        line = "Types: deb-src"
+      } else if (name == "enabled:" && tolower($2) == "no") {
+        enabled = 0
+      } else if (name == "suites:") {
+        ours = NF > 1
+        for (i = 2; i <= NF; i++) if ($i != release && index($i, release "-") != 1) ours = 0
+      }
+      fields = fields (fields == "" ? "" : "\n") line
+    }
+    END { flush() }' "$@"
+}
+
+# The same for one-line lists: deb [options] URI SUITE COMPONENT... becomes deb-src with the
+# same options, URI, suite and components.
+kelvane_deb_src_from_lists() {
+  local release="$1"
+  shift
+  awk -v release="$release" '
+    $1 == "deb" {
+      i = 2
+      if (substr($2, 1, 1) == "[") { while ($i !~ /\]$/ && i < NF) i++; i++ }
+      suite = $(i + 1)
+      if (suite == release || index(suite, release "-") == 1) { sub(/^deb/, "deb-src"); print }
+    }' "$@"
+}
+
+# Makes `apt-get source PACKAGE` work on a machine that has only binary entries: adds deb-src
+# twins of the machine's own deb entries for this release, whichever mirror or proxy they
+# name, then updates apt's lists. Nothing is done when PACKAGE's source is already known.
+# Third-party archives (other suites) are left alone: they need not carry sources.
+kelvane_deb_src_entries() {
+  local package="$1"
+  if apt-cache showsrc "$package" 2>/dev/null | grep -q '^Version:'; then
+    return 0
+  fi
+  local base=/etc/apt/sources.list.d/kelvane-deb-src
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "kelvane: $package's source needs deb-src entries; as root, they are added as $base.*" >&2
+    return 1
+  fi
+  local release sources=() lists=() file
+  release="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && [ "$file" != "$base.sources" ] && sources+=("$file")
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && [ "$file" != "$base.list" ] && lists+=("$file")
+  done
+  rm -f "$base.sources" "$base.list"
+  if [ "${#sources[@]}" -gt 0 ]; then
+    kelvane_deb_src_from_sources "$release" "${sources[@]}" >"$base.sources" || return 1
+  fi
+  if [ "${#lists[@]}" -gt 0 ]; then
+    kelvane_deb_src_from_lists "$release" "${lists[@]}" >"$base.list" || return 1
+  fi
+  [ -s "$base.sources" ] || rm -f "$base.sources"
+  [ -s "$base.list" ] || rm -f "$base.list"
+  if [ ! -e "$base.sources" ] && [ ! -e "$base.list" ]; then
+    echo "kelvane: apt's sources have no deb entry for $release to take a deb-src entry from" >&2
+    return 1
+  fi
+  apt-get update -q >&2 || return 1
+  if ! apt-cache showsrc "$package" 2>/dev/null | grep -q '^Version:'; then
+    echo "kelvane: apt knows no source of $package even with $base.*" >&2
+    return 1
+  fi
+}

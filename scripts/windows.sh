@@ -33,7 +33,7 @@ cmake --build build-windows-tools -j "$(nproc)" --target kelvane_artbake
 kelvane_configure build-windows -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-windows-tools/tools" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_INSTALL_BINDIR=. \
-  -DKELVANE_QT_SOURCE_VERSION="$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -1)"
+  -DKELVANE_QT_SOURCE_VERSION="$(kelvane_qt_source_version)"
 cmake --build build-windows -j "$(nproc)"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
