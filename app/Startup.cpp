@@ -142,8 +142,8 @@ void destroyForms() {
 }
 
 bool haveDesktopSession() {
-#ifdef Q_OS_WIN
-    // Every Windows session has a desktop.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // Every Windows session has a desktop, and a browser page is one.
     return true;
 #endif
     auto set = [](const char* name) {

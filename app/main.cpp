@@ -2,6 +2,9 @@
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "platform/Desktop.h"
+#ifdef Q_OS_WASM
+#include "platform/Browser.h"
+#endif
 
 #include <QApplication>
 #include <cstdio>
@@ -38,8 +41,15 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, args);
     kelvane::app::setIdentity();
     kelvane::app::installLanguage();
+#ifdef Q_OS_WASM
+    kelvane::platform::installBrowserFonts();
+#endif
     kelvane::app::createForms();
+#ifdef Q_OS_WASM
+    kelvane::platform::markFirstPaint(*kelvane::ui::FMain);
+#endif
     kelvane::ui::FMain->Show();
+    // In a browser this hands control to the page's own event loop and never returns.
     const int status = QApplication::exec();
     kelvane::app::destroyForms();
     if (kelvane::platform::onWayland()) {

@@ -1,6 +1,9 @@
 #include "platform/Announcer.h"
 
 #include <QAccessibleWidget>
+#ifdef Q_OS_WASM
+#include "platform/Browser.h"
+#endif
 
 namespace kelvane::platform {
 
@@ -47,6 +50,9 @@ void Announcer::announce(const QString& message) {
     // Screen readers read a notification when it appears.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#ifdef Q_OS_WASM
+    announceInPage(message);
+#endif
     emit announced(message);
 }
 

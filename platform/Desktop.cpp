@@ -2,6 +2,9 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#ifdef Q_OS_WASM
+#include "platform/Browser.h"
+#endif
 
 #include <optional>
 
@@ -29,7 +32,11 @@ bool openWebAddress(const QString& address) {
     if (opener()) {
         return opener()(url);
     }
+#ifdef Q_OS_WASM
+    return openInNewTab(url.toString(QUrl::FullyEncoded));
+#else
     return QDesktopServices::openUrl(url);
+#endif
 }
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

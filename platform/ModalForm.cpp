@@ -4,12 +4,16 @@
 #include "platform/NativeInput.h"
 #include "platform/Placement.h"
 #include "platform/WindowDesign.h"
+#ifdef Q_OS_WASM
+#include "platform/Browser.h"
+#endif
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -47,6 +51,22 @@ void minimiseTogether(QWidget& changed, QWidget& other, QWidget& modal) {
 }
 
 } // namespace
+
+void showInformation(QWidget* parent, const QString& title, const QString& text,
+                     const std::function<void()>& then) {
+#ifdef Q_OS_WASM
+    // Nothing can wait for the box in a browser: it answers when it is closed.
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [then] { then(); });
+    box->show();
+    announceWindow(*box);
+#else
+    QMessageBox::information(parent, title, text);
+    then();
+#endif
+}
 
 ModalForm::ModalForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -94,7 +114,24 @@ int ModalForm::ShowModal() {
     }
     raise();
     activateWindow();
+#ifdef Q_OS_WASM
+    // Without a nested event loop: application modal (a window-modal one loses its block on a
+    // click outside in this platform), shown, and finished by Close().
+    setWindowModality(Qt::ApplicationModal);
+    setResult(QDialog::Rejected);
+    show();
+    raise();
+    activateWindow();
+    announceWindow(*this);
+    return result();
+#else
     const int result = exec();
+    afterModal();
+    return result;
+#endif
+}
+
+void ModalForm::afterModal() {
     if (host_ != nullptr) {
         host_->removeEventFilter(this);
     }
@@ -108,7 +145,6 @@ int ModalForm::ShowModal() {
             }
         }
     }
-    return result;
 }
 
 void ModalForm::showEvent(QShowEvent* event) {
@@ -131,7 +167,15 @@ void ModalForm::Close() {
         }
         return;
     }
+#ifdef Q_OS_WASM
+    const bool wasUp = isVisible();
     hide();
+    if (wasUp) {
+        afterModal();
+    }
+#else
+    hide();
+#endif
 }
 
 void ModalForm::dock() {

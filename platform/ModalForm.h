@@ -5,12 +5,18 @@
 #include <QDialog>
 #include <QPoint>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QEventLoop;
 
 namespace kelvane::platform {
+
+// A message box with one OK button, modal over every window of the program; `then` runs once
+// it is closed. Outside a browser the call returns after that.
+void showInformation(QWidget* parent, const QString& title, const QString& text,
+                     const std::function<void()>& then);
 
 // A window that is only ever shown modally and that only its own buttons may close:
 // Escape and every close request from the desktop are ignored.
@@ -30,7 +36,9 @@ public:
     void keepInView(std::vector<const QWidget*> controls);
 
     // Shows the window in front, blocks input to every other window of the program and
-    // returns after the window has been closed.
+    // returns after the window has been closed. In a browser, where the program cannot wait
+    // inside a call, it returns at once with the window up: its answer comes from its buttons
+    // either way.
     int ShowModal();
     // Ends the modal showing with a cancel result.
     void Close();
@@ -49,6 +57,8 @@ protected:
 
 private:
     int showDocked();
+    // What follows the modal showing, once the window is closed.
+    void afterModal();
     void dock();
     void placeClearOfKeptInView();
 

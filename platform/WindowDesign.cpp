@@ -1,6 +1,9 @@
 #include "platform/WindowDesign.h"
 
 #include <QFontDatabase>
+#ifdef Q_OS_WASM
+#include "platform/Browser.h"
+#endif
 #include <QLabel>
 
 #include <map>
@@ -32,6 +35,9 @@ QFont dialogFont() {
         return font;
     }
     QFont font{QLatin1String(FallbackFamily)};
+#ifdef Q_OS_WASM
+    font.setFamilies(browserFontFamilies(QLatin1String(FallbackFamily)));
+#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(DesignedPixelSize);
     return font;

@@ -5,12 +5,14 @@
 namespace kelvane::rules {
 
 bool isFull(const Board& board) {
-    return std::ranges::none_of(
-        board, [](const auto& row) { return std::ranges::find(row, Empty) != row.end(); });
+    return std::none_of(board.begin(), board.end(), [](const auto& row) {
+        return std::find(row.begin(), row.end(), Empty) != row.end();
+    });
 }
 
 bool hasCompleteLine(const Board& board) {
-    return std::ranges::any_of(Lines, [&](const Line& line) { return isComplete(board, line); });
+    return std::any_of(Lines.begin(), Lines.end(),
+                       [&](const Line& line) { return isComplete(board, line); });
 }
 
 std::array<char, 3> cellName(Square s) {

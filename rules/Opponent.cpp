@@ -26,7 +26,8 @@ constexpr std::int32_t Retired = 4;
 bool isEmpty(const Board& board, Square s) { return at(board, s) == Empty; }
 
 bool hasEmptyCell(const Board& board, const Line& line) {
-    return std::ranges::any_of(line.cells, [&](Square s) { return isEmpty(board, s); });
+    return std::any_of(line.cells.begin(), line.cells.end(),
+                       [&](Square s) { return isEmpty(board, s); });
 }
 
 std::int32_t draw3(Random& random) { return static_cast<std::int32_t>(random.below(3)); }
@@ -58,8 +59,9 @@ Square drawInLine(const Board& board, std::size_t k, Random& random, const Clock
 
 bool computerCanMove(const Board& board) {
     // Any other cell value is a corrupt board; the scan is only sound on -1, 0 and +1.
-    const bool valid = std::ranges::all_of(board, [](const auto& row) {
-        return std::ranges::all_of(row, [](std::int32_t v) { return v >= -1 && v <= 1; });
+    const bool valid = std::all_of(board.begin(), board.end(), [](const auto& row) {
+        return std::all_of(row.begin(), row.end(),
+                           [](std::int32_t v) { return v >= -1 && v <= 1; });
     });
     return valid && !isFull(board) && !hasCompleteLine(board);
 }
@@ -80,7 +82,8 @@ ComputerChoice chooseComputerMove(const Board& board, Random& random, const Cloc
 
     for (;;) {
         ++passes;
-        if (std::ranges::any_of(sums, [](std::int32_t s) { return s == 0 || s == 1; })) {
+        if (std::any_of(sums.begin(), sums.end(),
+                        [](std::int32_t s) { return s == 0 || s == 1; })) {
             chosen = randomEmptyCell(board, random, clock);
         }
         for (std::size_t k = 0; k < Lines.size(); ++k) {
@@ -90,7 +93,7 @@ ComputerChoice chooseComputerMove(const Board& board, Random& random, const Cloc
             }
             chosen = drawInLine(board, k, random, clock);
             // A block gives way to any line the computer can complete, wherever it lies.
-            const bool canWin = std::ranges::find(sums, -2) != sums.end();
+            const bool canWin = std::find(sums.begin(), sums.end(), -2) != sums.end();
             if (isEmpty(board, chosen) && (sum == -2 || (sum == 2 && !canWin))) {
                 stop = true;
             }

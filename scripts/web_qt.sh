@@ -38,6 +38,6 @@ kelvane_emscripten_env() {
 # Prints the folder of the cached Qt for WebAssembly, building it first if it is not there.
 kelvane_web_qt() {
   kelvane_emscripten_env
-  kelvane_cross_qt wasm WebAssembly "$(emcc --version | head -1)" "" -- \
+  kelvane_cross_qt wasm WebAssembly "$(emcc --version 2>/dev/null | sed -n 1p)" "" -- \
     -DCMAKE_TOOLCHAIN_FILE="$KELVANE_EMSCRIPTEN_TOOLCHAIN" "${KELVANE_WEB_QT_OPTIONS[@]}"
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Kelvane for 64-bit Windows on Debian: Qt for Windows once (scripts/windows_qt.sh,
-# cached outside the tree), the artwork baker natively (build-windows-tools/), then the game
+# cached outside the tree), the artwork baker natively (build-host-tools/), then the game
 # and its tests with the MinGW-w64 cross compiler (build-windows/). Writes
 #   dist/kelvane-<version>-win64.zip    the game with its libraries, runnable from any folder,
 #                                        the same bytes from every build of one commit;
@@ -26,12 +26,12 @@ qt="$(kelvane_windows_qt)"
 qt_version="$(basename "$qt")"
 
 # The tools that run during the build, for this machine.
-kelvane_configure build-windows-tools -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
+kelvane_configure build-host-tools -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
   -DKELVANE_BENCHMARKS=OFF
-cmake --build build-windows-tools -j "$(nproc)" --target kelvane_artbake
+cmake --build build-host-tools -j "$(nproc)" --target kelvane_artbake
 
 kelvane_configure build-windows -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-windows-tools/tools" \
+  -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-host-tools/tools" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_INSTALL_BINDIR=. \
   -DKELVANE_QT_SOURCE_VERSION="$(kelvane_qt_source_version)"
 cmake --build build-windows -j "$(nproc)"

@@ -371,8 +371,8 @@ TEST_F(Opponent, ExhaustiveEveryPositionFollowsWinBlockBuildAny) {
                 continue;
             }
             seen.insert(name(choice.cell));
-            const bool allowed =
-                std::ranges::find(expected.moves, choice.cell) != expected.moves.end();
+            const bool allowed = std::find(expected.moves.begin(), expected.moves.end(),
+                                           choice.cell) != expected.moves.end();
             ASSERT_TRUE(allowed) << show(b) << " rule " << expected.rule << ": played "
                                  << name(choice.cell) << ", clock " << plan.start << "+"
                                  << plan.step;

@@ -1,12 +1,17 @@
 // Writes every catalogue picture to one PNG for review: each on white and on a grey checker,
 // with its number. Usage: kelvane_contactsheet OUT.png
+// With --pictures, writes each picture to a PNG of its own instead, DIR/NN.png, as masked
+// drawing leaves it: opaque where it draws, fully transparent where it leaves the target (the
+// browser tests compare the game's cells with them).
 
 #include "art/ImageList.h"
 #include "art/ProgramIcon.h"
 
 #include <QGuiApplication>
+#include <QDir>
 #include <QPainter>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -27,12 +32,43 @@ QImage checker() {
     return image;
 }
 
+int writePictures(const kelvane::art::ImageList& catalogue, const QString& folder) {
+    QDir().mkpath(folder);
+    for (int i = 0; i < catalogue.count(); ++i) {
+        // Drawn over two backgrounds: where both keep their colour, the picture left them.
+        QImage onBlack(Size, Size, QImage::Format_RGB32);
+        onBlack.fill(Qt::black);
+        catalogue.draw(onBlack, i);
+        QImage onWhite(Size, Size, QImage::Format_RGB32);
+        onWhite.fill(Qt::white);
+        catalogue.draw(onWhite, i);
+        QImage picture(Size, Size, QImage::Format_ARGB32);
+        for (int y = 0; y < Size; ++y) {
+            for (int x = 0; x < Size; ++x) {
+                const QRgb black = onBlack.pixel(x, y);
+                const bool left = qRgb(0, 0, 0) == black && onWhite.pixel(x, y) == qRgb(255, 255, 255);
+                picture.setPixel(x, y, left ? qRgba(0, 0, 0, 0) : black);
+            }
+        }
+        const QString name = QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
+        if (!picture.save(name)) {
+            std::fprintf(stderr, "contactsheet: cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--pictures") == 0) {
+        return writePictures(kelvane::art::ImageList{}, QString::fromLocal8Bit(argv[2]));
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: kelvane_contactsheet OUT.png\n");
+        std::fprintf(stderr, "usage: kelvane_contactsheet OUT.png\n"
+                             "       kelvane_contactsheet --pictures DIR\n");
         return 2;
     }
     const kelvane::art::ImageList catalogue;

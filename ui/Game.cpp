@@ -161,17 +161,19 @@ void TFGame::cellClick(rules::Square square) {
         //: The result window's caption after a draw.
         FWin->setWindowTitle(QCoreApplication::translate("TFGame", "Game Draw"));
         showResult();
-        // The result window's designed caption, from its own layout's catalogue entry.
-        FWin->setWindowTitle(QCoreApplication::translate("TFWin", "Congratulations"));
         break;
     }
 }
 
 void TFGame::showResult() {
-    const QMetaObject::Connection acting =
-        connect(FWin, &TFWin::answered, this, &TFGame::resultAnswered);
+    // The answer acts once. It comes before ShowModal returns, or after it where the window
+    // is still up then (a browser cannot wait inside the call).
+    const QMetaObject::Connection acting = connect(FWin, &TFWin::answered, this,
+                                                   &TFGame::resultAnswered, Qt::SingleShotConnection);
     FWin->ShowModal();
-    disconnect(acting);
+    if (!FWin->isVisible()) {
+        disconnect(acting);
+    }
 }
 
 void TFGame::resultAnswered(Answer answer) {
@@ -188,6 +190,9 @@ void TFGame::resultAnswered(Answer answer) {
         FWin->Close();
         break;
     }
+    // The result window's designed caption again (a draw names its own), from its own
+    // layout's catalogue entry.
+    FWin->setWindowTitle(QCoreApplication::translate("TFWin", "Congratulations"));
 }
 
 void TFGame::announceMoves(const rules::Board& before, rules::Square played) {

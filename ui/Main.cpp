@@ -1,10 +1,10 @@
 #include "ui/Main.h"
 
+#include "platform/ModalForm.h"
 #include "platform/WindowDesign.h"
 #include "ui/Game.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace kelvane::ui {
 
@@ -215,9 +215,10 @@ bool TFMain::namesPlayable() {
     if (toChange == nullptr) {
         return true;
     }
-    QMessageBox::information(this, windowTitle(), why);
-    toChange->setFocus(Qt::OtherFocusReason);
-    toChange->selectAll();
+    platform::showInformation(this, windowTitle(), why, [toChange] {
+        toChange->setFocus(Qt::OtherFocusReason);
+        toChange->selectAll();
+    });
     return false;
 }
 

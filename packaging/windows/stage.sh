@@ -12,4 +12,4 @@ cmake --install "$build" --prefix "$stage/Kelvane" >/dev/null
 # Symbols are for debuggers, not for players: a third of the size.
 find "$stage/Kelvane" \( -name '*.exe' -o -name '*.dll' \) -print0 |
   xargs -0 x86_64-w64-mingw32-strip --strip-unneeded
-python3 "$(dirname "$0")/makezip.py" "$stage/Kelvane" Kelvane "$zip"
+python3 "$(dirname "$0")/../makezip.py" "$stage/Kelvane" Kelvane "$zip"

@@ -1,0 +1,4 @@
+# How the browser build links. The page loads the program as a module (Qt's loader asks for
+# one); it runs in one thread, so any static server serves it, with no cross-origin isolation.
+# Nothing is looked up by name at run time: unknown symbols fail the link, not the page.
+add_link_options("SHELL:-s ERROR_ON_UNDEFINED_SYMBOLS=1")

@@ -1,0 +1,23 @@
+#!/usr/bin/env python3
+"""Writes every character of a catalogue's translations, once each, in code-point order: the
+characters a CJK font subset must hold to draw that language's texts.
+Usage: catalogue_chars.py CATALOGUE.ts OUT.txt"""
+
+import sys
+import xml.etree.ElementTree as ElementTree
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    catalogue, out = sys.argv[1:]
+    chars = set()
+    for translation in ElementTree.parse(catalogue).iter("translation"):
+        chars.update("".join(translation.itertext()))
+    chars -= {"\n", "\r", "\t"}
+    with open(out, "w", encoding="utf-8") as text:
+        text.write("".join(sorted(chars)) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,56 @@
+// The page's side of the game: loading the program, the live region that stands in for the
+// desktop's screen reader support, and the page left after Quit. The program calls
+// kelvanePage.painted(), .announce() and .ended() (platform/Browser.cpp).
+"use strict";
+
+globalThis.kelvanePage = (() => {
+  const $ = (id) => document.getElementById(id);
+
+  function painted() {
+    $("loading").hidden = true;
+  }
+
+  function announce(message) {
+    // A new node each time, so that a repeated message is read again.
+    const region = $("announcements");
+    region.textContent = "";
+    const line = document.createElement("p");
+    line.textContent = message;
+    region.appendChild(line);
+  }
+
+  function ended(line, button, language, rightToLeft) {
+    $("screen").hidden = true;
+    const panel = $("ended");
+    panel.lang = language;
+    panel.dir = rightToLeft ? "rtl" : "ltr";
+    $("ended-line").textContent = line;
+    const again = $("ended-again");
+    again.textContent = button;
+    panel.hidden = false;
+    again.focus();
+  }
+
+  function failed(text) {
+    const error = $("loading-error");
+    error.textContent = text;
+    error.hidden = false;
+    document.querySelector("#loading .spinner").hidden = true;
+  }
+
+  function start() {
+    $("ended-again").addEventListener("click", () => location.reload());
+    const canvas = $("screen");
+    const loader = QtLoader({
+      canvasElements: [canvas],
+      showLoader: () => {},
+      showError: (text) => failed(text),
+      showExit: () => failed(loader.exitText || "Kelvane stopped."),
+      showCanvas: () => canvas.focus(),
+    });
+    loader.loadEmscriptenModule("kelvane");
+  }
+
+  window.addEventListener("load", start);
+  return { painted, announce, ended };
+})();

@@ -1,0 +1,36 @@
+#pragma once
+
+// The page around the game in a browser (the WebAssembly build only): what a desktop gives the
+// program and a browser tab does not.
+
+#include <QString>
+
+class QWidget;
+
+namespace kelvane::platform {
+
+// The fonts the desktop would have: the designed fallback font and, for Chinese, Japanese and
+// Korean, the catalogues' characters from the desktop's CJK font. Before the first window.
+void installBrowserFonts();
+// The families a window's font asks for, in order: the designed one, then the CJK font of the
+// game's language, if it has one.
+QStringList browserFontFamilies(const QString& designed);
+
+// The page's live region: what a desktop screen reader is told, a browser's screen reader
+// reads from there (the browser sees only a canvas).
+void announceInPage(const QString& message);
+// What a screen reader reads of a window when it appears: its caption and its texts.
+void announceWindow(const QWidget& window);
+
+// Marks the first frame that shows `window` painted (performance mark "first-paint", which the
+// start-up benchmark reads), and takes the page's loading indicator away then.
+void markFirstPaint(QWidget& window);
+
+// A tab cannot close itself: the game ends by hiding its windows and leaving a page that says
+// so, with a button that starts it again.
+void endInPage();
+
+// Opens a web address in a new tab that cannot reach back into the game's page.
+bool openInNewTab(const QString& address);
+
+} // namespace kelvane::platform

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""First paint after navigation, in headless Chromium: the game's setup window against a bare
+Qt form of the same size built the same way (bench/bare_form.cpp), both read from the page's
+"first-paint" performance mark (the first animation frame after the window painted), in
+alternating rounds in one browser. Reports medians and their ratio; judges nothing.
+Usage: bench.py SITE_FOLDER BARE_FORM_BUILD_FOLDER ROUNDS"""
+
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(__file__))
+from page import Browser, Server  # noqa: E402
+
+BARE_PAGE = """<!doctype html>
+<html><head><meta charset="utf-8"><title>Bare form</title>
+<style>html, body { margin: 0; height: 100%; overflow: hidden; }
+canvas { display: block; width: 100%; height: 100%; }</style></head>
+<body><canvas id="screen"></canvas>
+<script src="qtloader.js"></script>
+<script>window.addEventListener("load", () => QtLoader({
+  canvasElements: [document.getElementById("screen")], showLoader: () => {}, showError: () => {},
+  showExit: () => {}, showCanvas: () => {} }).loadEmscriptenModule("kelvane_bare_form"));</script>
+</body></html>
+"""
+
+
+def main():
+    site, bare_build, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    root = tempfile.mkdtemp(prefix="kelvane-bench.")
+    try:
+        shutil.copytree(site, os.path.join(root, "game"))
+        bare = os.path.join(root, "bare")
+        os.makedirs(bare)
+        for name in ("kelvane_bare_form.js", "kelvane_bare_form.wasm"):
+            shutil.copy(os.path.join(bare_build, name), bare)
+        shutil.copy(os.path.join(site, "qtloader.js"), bare)
+        with open(os.path.join(bare, "index.html"), "w") as page:
+            page.write(BARE_PAGE)
+        server = Server(root)
+        browser = Browser("en-US")
+        times = {"game": [], "bare": []}
+        try:
+            for _ in range(rounds):
+                for name in ("game", "bare"):
+                    # A fresh cache each time: what a first visit downloads and compiles.
+                    browser.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+                    times[name].append(browser.open("%s/%s/" % (server.origin, name)))
+                    browser.driver.get("about:blank")
+        finally:
+            browser.close()
+            server.close()
+        game, bare_time = statistics.median(times["game"]), statistics.median(times["bare"])
+        for name in ("game", "bare"):
+            print("  %-5s first paint after navigation: %s ms" % (
+                name, ", ".join("%.0f" % t for t in times[name])))
+        print("web: first paint, median of %d: game %.0f ms, bare Qt form %.0f ms: %.2f x" % (
+            rounds, game, bare_time, game / bare_time))
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,148 @@
+"""The browser tests' rig: the page served on 127.0.0.1 by a server of their own, Debian's
+Chromium (headless, WebGL through SwiftShader) driven by ChromeDriver, and what the tests read
+of the page: its screenshots, its live region, its performance marks, its requests."""
+
+import functools
+import http.server
+import io
+import json
+import os
+import shutil
+import socketserver
+import tempfile
+import threading
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """A static server for one folder, on a free port of 127.0.0.1."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        socketserver.TCPServer.allow_reuse_address = True
+        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
+        self.httpd.daemon_threads = True
+        self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def close(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class Browser:
+    """Headless Chromium on a page, with the page's language and device pixel ratio."""
+
+    def __init__(self, language="en-US", ratio=1, size=(1024, 768)):
+        self.profile = tempfile.mkdtemp(prefix="kelvane-chromium.")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless=new", "--no-sandbox", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--disable-quic", "--disable-dev-shm-usage",
+                     "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                     "--user-data-dir=" + self.profile, "--lang=" + language,
+                     "--window-size=%d,%d" % size,
+                     "--force-device-scale-factor=%s" % ratio):
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": size[0], "height": size[1], "deviceScaleFactor": ratio, "mobile": False})
+        self.ratio = ratio
+        self.requests = []
+        self.console = []
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def open(self, address, timeout=60):
+        """Opens the page and waits for the program's first painted frame."""
+        self.driver.get(address)
+        return self.wait_for_mark("first-paint", timeout)
+
+    def script(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def wait_for_mark(self, name, timeout=60):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            marks = self.script("return performance.getEntriesByName(arguments[0])"
+                                ".map(m => m.startTime)", name)
+            if marks:
+                return marks[0]
+            time.sleep(0.05)
+        self.collect_logs()
+        raise AssertionError("no %s mark within %d s; console: %s" % (name, timeout, self.console[-20:]))
+
+    def until(self, condition, what, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    def announcement(self):
+        return self.script("return document.getElementById('announcements').textContent")
+
+    def wait_for_announcement(self, predicate, what, timeout=20):
+        return self.until(lambda: (lambda text: text if predicate(text) else None)(self.announcement()),
+                          what, timeout)
+
+    def shot(self):
+        """The page as drawn, in device pixels, RGB."""
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+
+    def settle(self, seconds=0.25):
+        # The compositor draws on the next animation frames.
+        self.script("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        time.sleep(seconds)
+
+    def click(self, x, y):
+        """A click at page point (x, y) in CSS pixels."""
+        self._mouse("mousePressed", x, y)
+        self._mouse("mouseReleased", x, y)
+
+    def _mouse(self, kind, x, y):
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
+            "clickCount": 1})
+
+    def move(self, x, y):
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+
+    def keys(self, *keys):
+        """Keys typed into the focused element, one after the other, with time between."""
+        for key in keys:
+            ActionChains(self.driver).send_keys(key).perform()
+            time.sleep(0.12)
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        time.sleep(0.12)
+
+    def collect_logs(self):
+        for entry in self.driver.get_log("performance"):
+            message = json.loads(entry["message"])["message"]
+            if message["method"] == "Network.requestWillBeSent":
+                self.requests.append(message["params"]["request"]["url"])
+        self.console += [entry["message"] for entry in self.driver.get_log("browser")]

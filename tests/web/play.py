@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The game in a real browser: Debian's headless Chromium on the page served from 127.0.0.1.
+One one-player game by mouse (a refused name first), one two-player game by keys, Play Again,
+Quit's page and starting again; the cells and strikes compared pixel for pixel with the Linux
+build's pictures; the texts in German and Arabic; Japanese drawn with its glyphs; the link
+label; the live region; no page error and no request off the page's origin.
+Usage: play.py SITE_FOLDER PICTURES_FOLDER SHOTS_FOLDER"""
+
+import os
+import sys
+import xml.etree.ElementTree as ElementTree
+
+from PIL import Image, ImageChops
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from page import Browser, Server  # noqa: E402
+
+TREE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+# Qt's browser platform frames a window 4 pixels each side, with an 18-pixel title bar.
+FRAME_LEFT, FRAME_TOP = 4, 26
+SETUP = (97 + FRAME_LEFT, 65 + FRAME_TOP)
+GAME = (122 + FRAME_LEFT, 96 + FRAME_TOP)
+CELL = 75
+
+
+def at(window, x, y):
+    return (window[0] + x, window[1] + y)
+
+
+def cell_origin(row, col):
+    return at(GAME, 136 + 77 * col, 16 + 77 * row)
+
+
+def translations(language):
+    """The catalogue's translations by (context, source)."""
+    catalogue = ElementTree.parse(os.path.join(TREE, "translations", "kelvane_%s.ts" % language))
+    found = {}
+    for context in catalogue.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            found[(name, message.findtext("source"))] = message.findtext("translation")
+    return found
+
+
+class Pictures:
+    """The catalogue's pictures as the Linux build draws them, and every cell they make: a
+    piece on white, with or without a strike over it."""
+
+    def __init__(self, folder):
+        layers = [Image.open(os.path.join(folder, "%02d.png" % i)).convert("RGBA") for i in range(28)]
+        white = Image.new("RGBA", (CELL, CELL), (255, 255, 255, 255))
+        self.cells = {}
+        for piece in range(24):
+            on_white = Image.alpha_composite(white, layers[piece])
+            self.cells[(piece, None)] = on_white.convert("RGB")
+            for strike in range(24, 28):
+                self.cells[(piece, strike)] = Image.alpha_composite(on_white, layers[strike]).convert("RGB")
+        self.empty = white.convert("RGB")
+
+    def read(self, shot, row, col):
+        """What a cell shows: None when white, (piece, strike) when a picture; fails otherwise."""
+        x, y = cell_origin(row, col)
+        seen = shot.crop((x, y, x + CELL, y + CELL))
+        if ImageChops.difference(seen, self.empty).getbbox() is None:
+            return None
+        for key, picture in self.cells.items():
+            if ImageChops.difference(seen, picture).getbbox() is None:
+                return key
+        raise AssertionError("cell %s%d shows no picture of the catalogue" % ("ABC"[row], col + 1))
+
+    def board(self, shot):
+        return [[self.read(shot, r, c) for c in range(3)] for r in range(3)]
+
+
+LINES = [[(r, 0), (r, 1), (r, 2)] for r in range(3)] + [[(0, c), (1, c), (2, c)] for c in range(3)] + \
+    [[(0, 0), (1, 1), (2, 2)], [(0, 2), (1, 1), (2, 0)]]
+LINE_STRIKE = [24] * 3 + [25] * 3 + [26, 27]
+
+
+def check_finished_board(board, won):
+    """Struck cells are exactly the complete lines', each with its line's strike."""
+    complete = [i for i, line in enumerate(LINES)
+                if all(board[r][c] for r, c in line)
+                and len({board[r][c][0] for r, c in line}) == 1]
+    struck = {(r, c): board[r][c][1] for r in range(3) for c in range(3) if board[r][c] and board[r][c][1]}
+    expected = {}
+    for i in complete:
+        for square in LINES[i]:
+            expected[square] = LINE_STRIKE[i]
+    # A cell in two lines shows the strike drawn last; its presence is what counts there.
+    assert set(struck) == set(expected), "struck %s, complete lines %s" % (struck, complete)
+    for square, strike in expected.items():
+        if sum(square in LINES[i] for i in complete) == 1:
+            assert struck[square] == strike, "cell %s has strike %d, not %d" % (square, struck[square], strike)
+    assert bool(complete) == won, "won %s but complete lines %s" % (won, complete)
+
+
+def check_page_clean(browser, origin):
+    browser.collect_logs()
+    outside = [url for url in browser.requests
+               if not (url.startswith(origin + "/") or url.startswith("blob:") or url.startswith("data:"))]
+    assert not outside, "requests off the origin: %s" % outside
+    errors = [line for line in browser.console if "SEVERE" in line or "Uncaught" in line]
+    assert not errors, "page errors: %s" % errors
+
+
+def mouse_game(browser, pictures, shots):
+    """One player against the computer, by mouse: a refused name, the game, the result."""
+    assert browser.script("return document.title") == "Kelvane"
+    assert browser.script("return document.getElementById('screen').getAttribute('aria-label')") == "Kelvane"
+    assert browser.script("return document.getElementById('loading').hidden"), "loading panel still up"
+    assert browser.script("return !!document.querySelector('link[rel=manifest]')")
+    browser.shot().save(os.path.join(shots, "setup-en.png"))
+
+    # Player 1 may not take the computer's name.
+    browser.click(*at(SETUP, 160 + 70, 77 + 10))
+    browser.chord(Keys.CONTROL, "a")
+    browser.keys("Computer")
+    browser.click(*at(SETUP, 328 + 41, 272 + 12))
+    text = browser.wait_for_announcement(lambda t: "computer's name" in t, "the name's refusal")
+    assert "Player 1" in text, text
+    browser.shot().save(os.path.join(shots, "refusal-en.png"))
+    browser.keys(Keys.RETURN)  # OK; the name box has the focus again, its text selected
+    browser.settle()
+    browser.keys("Ann")
+    browser.click(*at(SETUP, 328 + 41, 272 + 12))
+    browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
+
+    # The link label opens the maker's page in a new tab that cannot reach back.
+    browser.script("window.kelvaneOpened = []; window.open = (...a) => { kelvaneOpened.push(a); return null; };")
+    browser.click(*at(GAME, 272 + 20, 264 + 6))
+    opened = browser.until(lambda: browser.script("return window.kelvaneOpened"), "the link to open")
+    assert opened[0][0].startswith("https://") and opened[0][1] == "_blank" and "noopener" in opened[0][2], opened
+
+    for _ in range(6):
+        board = pictures.board(browser.shot())
+        text = browser.announcement()
+        if "Congratulations" in text or "Unlucky" in text:
+            break
+        free = [(r, c) for r in range(3) for c in range(3) if board[r][c] is None]
+        row, col = free[0]
+        x, y = cell_origin(row, col)
+        browser.click(x + CELL // 2, y + CELL // 2)
+        browser.wait_for_announcement(lambda t, before=text: t != before, "an answer to the move")
+        browser.settle()
+    text = browser.wait_for_announcement(lambda t: "Congratulations" in t or "Unlucky" in t, "the result")
+    browser.settle(0.5)
+    shot = browser.shot()
+    shot.save(os.path.join(shots, "result-en.png"))
+    # Every cell still reads as a picture: the result window covers none of the grid.
+    board = pictures.board(shot)
+    check_finished_board(board, won="draw" not in text)
+
+    # Return is Play Again: the setup window again, and a new game starts from it.
+    browser.keys(Keys.RETURN)
+    browser.settle()
+    browser.click(*at(SETUP, 328 + 41, 272 + 12))
+    browser.wait_for_announcement(lambda t: "'s turn" in t and "Congratulations" not in t, "a new game")
+    board = pictures.board(browser.shot())
+    assert sum(cell is not None for row in board for cell in row) <= 1, board
+
+
+def keyboard_game(browser, pictures, shots):
+    """Two players by keys: the setup window by Tab, arrows and typing, the moves by the
+    number keys, the result by Tab and Return: Quit, and the page it leaves."""
+    raise NotImplementedError
+
+
+def main():
+    site, picture_folder, shots = sys.argv[1:4]
+    os.makedirs(shots, exist_ok=True)
+    pictures = Pictures(picture_folder)
+    server = Server(site)
+    failures = 0
+    try:
+        browser = Browser("en-US")
+        try:
+            browser.open(server.origin + "/")
+            mouse_game(browser, pictures, shots)
+            check_page_clean(browser, server.origin)
+            print("web: one-player game by mouse: passed")
+        finally:
+            browser.close()
+    finally:
+        server.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The browser build tested:
+#   1. its test programs that need no window system, under node (ctest in build-web);
+#   2. the page in Debian's headless Chromium, served from 127.0.0.1 (play.py), against the
+#      pictures the Linux build draws (kelvane_contactsheet --pictures, built natively);
+#   3. the page's download, gzip-compressed as a server sends it: at most 8 MB;
+#   4. the start-up benchmark: first paint of the setup window against a bare Qt form built
+#      the same way, side by side in one browser (reported, not judged).
+# Usage: tests/web/run.sh SITE_FOLDER
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+site="$1"
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-web.XXXXXX")"
+[ -n "${KELVANE_KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
+
+echo "web tests: the test programs under node" >&2
+ctest --test-dir build-web --output-on-failure -j "$(nproc)"
+
+echo "web tests: the page in Chromium" >&2
+cmake --build build-host-tools -j "$(nproc)" --target kelvane_contactsheet
+build-host-tools/tools/kelvane_contactsheet --pictures "$scratch/pictures"
+shots="${KELVANE_WEB_SHOTS:-$scratch/shots}"
+/usr/bin/python3 tests/web/play.py "$site" "$scratch/pictures" "$shots"
+
+echo "web tests: the download" >&2
+/usr/bin/python3 tests/web/size.py "$site" 8000000
+
+echo "web tests: first paint against a bare Qt form (reported, not judged)" >&2
+/usr/bin/python3 tests/web/bench.py "$site" build-web/bench 5
+echo "web tests: all passed" >&2
