@@ -21,7 +21,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             EM_ASM(requestAnimationFrame(
-                () => requestAnimationFrame(() => performance.mark("first-paint"))););
+                       () = > requestAnimationFrame(() = > performance.mark("first-paint"))););
         }
         return false;
     }

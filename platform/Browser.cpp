@@ -22,21 +22,22 @@ EM_JS(void, pageAnnounce, (const char* message), {
     }
 });
 
-EM_JS(void, pageEnded, (const char* line, const char* button, const char* language, int rightToLeft), {
-    if (globalThis.kelvanePage) {
-        globalThis.kelvanePage.ended(UTF8ToString(line), UTF8ToString(button),
-                                     UTF8ToString(language), rightToLeft !== 0);
-    }
-});
+EM_JS(void, pageEnded,
+      (const char* line, const char* button, const char* language, int rightToLeft), {
+          if (globalThis.kelvanePage) {
+              globalThis.kelvanePage.ended(UTF8ToString(line), UTF8ToString(button),
+                                           UTF8ToString(language), rightToLeft != = 0);
+          }
+      });
 
 // Two animation frames: the compositor draws the painted window in the first.
 EM_JS(void, pagePainted, (), {
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-        performance.mark("first-paint");
-        if (globalThis.kelvanePage) {
-            globalThis.kelvanePage.painted();
-        }
-    }));
+    requestAnimationFrame(() = > requestAnimationFrame(() = > {
+                                   performance.mark("first-paint");
+                                   if (globalThis.kelvanePage) {
+                                       globalThis.kelvanePage.painted();
+                                   }
+                               }));
 });
 
 class FirstPaint : public QObject {

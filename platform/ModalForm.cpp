@@ -59,8 +59,22 @@ void showInformation(QWidget* parent, const QString& title, const QString& text,
     auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    QObject::connect(box, &QDialog::finished, box, [then] { then(); });
+    // The window under it takes the focus back, as a desktop gives it back.
+    QObject::connect(box, &QDialog::finished, box, [parent, then] {
+        if (parent != nullptr) {
+            parent->window()->activateWindow();
+        }
+        then();
+    });
     box->show();
+    // A new window takes the focus only once the platform has put it up.
+    QMetaObject::invokeMethod(
+        box,
+        [box] {
+            box->raise();
+            box->activateWindow();
+        },
+        Qt::QueuedConnection);
     announceWindow(*box);
 #else
     QMessageBox::information(parent, title, text);

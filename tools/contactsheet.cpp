@@ -7,8 +7,8 @@
 #include "art/ImageList.h"
 #include "art/ProgramIcon.h"
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
 #include <cstring>
@@ -46,11 +46,13 @@ int writePictures(const kelvane::art::ImageList& catalogue, const QString& folde
         for (int y = 0; y < Size; ++y) {
             for (int x = 0; x < Size; ++x) {
                 const QRgb black = onBlack.pixel(x, y);
-                const bool left = qRgb(0, 0, 0) == black && onWhite.pixel(x, y) == qRgb(255, 255, 255);
+                const bool left =
+                    qRgb(0, 0, 0) == black && onWhite.pixel(x, y) == qRgb(255, 255, 255);
                 picture.setPixel(x, y, left ? qRgba(0, 0, 0, 0) : black);
             }
         }
-        const QString name = QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
+        const QString name =
+            QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
         if (!picture.save(name)) {
             std::fprintf(stderr, "contactsheet: cannot write %s\n", qPrintable(name));
             return 1;

@@ -168,8 +168,8 @@ void TFGame::cellClick(rules::Square square) {
 void TFGame::showResult() {
     // The answer acts once. It comes before ShowModal returns, or after it where the window
     // is still up then (a browser cannot wait inside the call).
-    const QMetaObject::Connection acting = connect(FWin, &TFWin::answered, this,
-                                                   &TFGame::resultAnswered, Qt::SingleShotConnection);
+    const QMetaObject::Connection acting =
+        connect(FWin, &TFWin::answered, this, &TFGame::resultAnswered, Qt::SingleShotConnection);
     FWin->ShowModal();
     if (!FWin->isVisible()) {
         disconnect(acting);

@@ -121,6 +121,8 @@ class Browser:
         """A click at page point (x, y) in CSS pixels."""
         self._mouse("mousePressed", x, y)
         self._mouse("mouseReleased", x, y)
+        # As a hand pauses: the focus the click moves settles before the next key.
+        self.settle(0.15)
 
     def _mouse(self, kind, x, y):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {

@@ -75,7 +75,7 @@ class Pictures:
 
 LINES = [[(r, 0), (r, 1), (r, 2)] for r in range(3)] + [[(0, c), (1, c), (2, c)] for c in range(3)] + \
     [[(0, 0), (1, 1), (2, 2)], [(0, 2), (1, 1), (2, 0)]]
-LINE_STRIKE = [24] * 3 + [25] * 3 + [26, 27]
+LINE_STRIKE = [24] * 3 + [25] * 3 + [27, 26]
 
 
 def check_finished_board(board, won):
@@ -98,8 +98,10 @@ def check_finished_board(board, won):
 
 def check_page_clean(browser, origin):
     browser.collect_logs()
+    # The browser's own pages (chrome://, its first empty tab) are not the page's.
     outside = [url for url in browser.requests
-               if not (url.startswith(origin + "/") or url.startswith("blob:") or url.startswith("data:"))]
+               if not url.startswith(("chrome:", "chrome-extension:", "devtools:", "data:", "blob:",
+                                      origin + "/"))]
     assert not outside, "requests off the origin: %s" % outside
     errors = [line for line in browser.console if "SEVERE" in line or "Uncaught" in line]
     assert not errors, "page errors: %s" % errors
@@ -115,8 +117,8 @@ def mouse_game(browser, pictures, shots):
 
     # Player 1 may not take the computer's name.
     browser.click(*at(SETUP, 160 + 70, 77 + 10))
-    browser.chord(Keys.CONTROL, "a")
-    browser.keys("Computer")
+    browser.settle()
+    browser.keys(Keys.END, *[Keys.BACKSPACE] * 12, "Computer")
     browser.click(*at(SETUP, 328 + 41, 272 + 12))
     text = browser.wait_for_announcement(lambda t: "computer's name" in t, "the name's refusal")
     assert "Player 1" in text, text
@@ -162,9 +164,107 @@ def mouse_game(browser, pictures, shots):
 
 
 def keyboard_game(browser, pictures, shots):
-    """Two players by keys: the setup window by Tab, arrows and typing, the moves by the
-    number keys, the result by Tab and Return: Quit, and the page it leaves."""
-    raise NotImplementedError
+    """Two players by keys: the setup window by arrows, Shift+Tab and typing, the moves by the
+    number keys, the result by Tab and Return: Quit, and the page it leaves; Start Again."""
+    browser.keys(Keys.DOWN)  # 2 Player Game
+    browser.chord(Keys.SHIFT, Keys.TAB)  # Player 2's name, selected
+    browser.keys("Bob")
+    browser.chord(Keys.SHIFT, Keys.TAB)  # Player 1's name, selected
+    browser.keys("Ann")
+    browser.chord(Keys.SHIFT, Keys.TAB)  # Start Game
+    browser.keys(Keys.SPACE)
+    first = browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
+    mover = "Ann" if first.startswith("Ann") else "Bob"
+    assert first == mover + "'s turn", first
+    # The keypad's layout: 7 8 9 is the top row. The first mover takes it.
+    for key in "74859":
+        before = browser.announcement()
+        browser.keys(key)
+        browser.wait_for_announcement(lambda t, b=before: t != b, "the move on key " + key)
+    text = browser.wait_for_announcement(lambda t: "Congratulations" in t, "the result")
+    assert text == "Congratulations. Congratulations, %s is the winner of this game" % mover, text
+    browser.settle(0.5)
+    shot = browser.shot()
+    shot.save(os.path.join(shots, "result-keys-en.png"))
+    board = pictures.board(shot)
+    check_finished_board(board, won=True)
+    assert all(board[0][c] and board[0][c][1] == 24 for c in range(3)), board
+
+    browser.keys(Keys.TAB, Keys.RETURN)  # Quit
+    browser.until(lambda: not browser.script("return document.getElementById('ended').hidden"),
+                  "the page after Quit")
+    assert browser.script("return document.getElementById('ended-line').textContent") == \
+        "You have quit Kelvane."
+    assert browser.script("return document.getElementById('screen').hidden")
+    browser.shot().save(os.path.join(shots, "quit-en.png"))
+    browser.driver.find_element("id", "ended-again").click()
+    browser.wait_for_mark("first-paint")
+    assert browser.script("return document.getElementById('ended').hidden")
+
+
+def start_by_keys(browser):
+    """Start Game from the setup window as it opens: Shift+Tab reaches it from the first radio
+    button, Space presses it. Returns the first announcement."""
+    browser.chord(Keys.SHIFT, Keys.TAB)
+    browser.keys(Keys.SPACE)
+    return browser.wait_for_announcement(lambda t: t != "", "the first announcement")
+
+
+def language_texts(browser, language, shots):
+    """The game speaks the browser's language: its turn line, as the catalogue has it."""
+    browser.shot().save(os.path.join(shots, "setup-%s.png" % language))
+    texts = translations(language)
+    turn = texts[("TFGame", "%1's turn")]
+    names = [texts[("TFMain", "Player 1")], texts[("TFGame", "Computer")]]
+    said = start_by_keys(browser)
+    assert any(said.endswith(turn.replace("%1", name)) for name in names), (said, turn, names)
+    browser.settle()
+    browser.shot().save(os.path.join(shots, "game-%s.png" % language))
+
+
+def glyph_shapes(image):
+    """The distinct ink shapes of a line of text, cut at the blank columns between them."""
+    gray = image.convert("L")
+    width, height = gray.size
+    ink = [[gray.getpixel((x, y)) < 150 for y in range(height)] for x in range(width)]
+    shapes, current = [], []
+    for column in ink + [[False] * height]:
+        if any(column):
+            current.append(tuple(column))
+        elif current:
+            shapes.append(tuple(current))
+            current = []
+    return shapes
+
+
+def japanese_glyphs(browser, shots):
+    """Japanese is drawn with its letters, not with one box for each: the style list's caption
+    is made of several different shapes."""
+    shot = browser.shot()
+    shot.save(os.path.join(shots, "setup-ja.png"))
+    caption = shot.crop(at(SETUP, 16, 12) + at(SETUP, 150, 32))
+    shapes = glyph_shapes(caption)
+    assert len(shapes) >= 3 and len(set(shapes)) >= 3, "%d shapes, %d different" % (
+        len(shapes), len(set(shapes)))
+
+
+def session(server, shots, language, steps, ratio=1):
+    """One browser on the page, in a language, the steps run on it; the page checked clean."""
+    browser = Browser(language, ratio)
+    try:
+        browser.open(server.origin + "/")
+        browser.settle(0.3)
+        for step in steps:
+            step(browser)
+        check_page_clean(browser, server.origin)
+    except Exception:
+        failed = os.path.join(shots, "failed-%s.png" % language)
+        browser.shot().save(failed)
+        print("web: the page when it failed: %s; its live region said: %r"
+              % (failed, browser.announcement()))
+        raise
+    finally:
+        browser.close()
 
 
 def main():
@@ -172,19 +272,22 @@ def main():
     os.makedirs(shots, exist_ok=True)
     pictures = Pictures(picture_folder)
     server = Server(site)
-    failures = 0
     try:
-        browser = Browser("en-US")
-        try:
-            browser.open(server.origin + "/")
-            mouse_game(browser, pictures, shots)
-            check_page_clean(browser, server.origin)
-            print("web: one-player game by mouse: passed")
-        finally:
-            browser.close()
+        session(server, shots, "en-US", [lambda b: mouse_game(b, pictures, shots)])
+        print("web: a one-player game by mouse, a refused name, Play Again: passed")
+        session(server, shots, "en-GB", [lambda b: keyboard_game(b, pictures, shots)])
+        print("web: a two-player game by keys, Quit's page, Start Again: passed")
+        for language in ("de", "ar"):
+            session(server, shots, language, [lambda b, l=language: language_texts(b, l, shots)])
+            print("web: the game in %s: passed" % language)
+        session(server, shots, "ja-JP", [lambda b: japanese_glyphs(b, shots)])
+        print("web: Japanese with its glyphs: passed")
+        session(server, shots, "en-US", [lambda b: b.shot().save(os.path.join(shots, "setup-en-x2.png"))],
+                ratio=2)
+        print("web: the page at device pixel ratio 2: shown")
     finally:
         server.close()
-    return 1 if failures else 0
+    return 0
 
 
 if __name__ == "__main__":

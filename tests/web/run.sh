@@ -18,7 +18,7 @@ ctest --test-dir build-web --output-on-failure -j "$(nproc)"
 
 echo "web tests: the page in Chromium" >&2
 cmake --build build-host-tools -j "$(nproc)" --target kelvane_contactsheet
-build-host-tools/tools/kelvane_contactsheet --pictures "$scratch/pictures"
+QT_QPA_PLATFORM=offscreen build-host-tools/tools/kelvane_contactsheet --pictures "$scratch/pictures"
 shots="${KELVANE_WEB_SHOTS:-$scratch/shots}"
 /usr/bin/python3 tests/web/play.py "$site" "$scratch/pictures" "$shots"
 
