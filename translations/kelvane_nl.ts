@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Opnieuw</translation>
+        <translation>Opnieu&amp;w</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
