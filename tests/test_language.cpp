@@ -773,7 +773,10 @@ TEST_P(LanguageTest, WindowsAreMirroredInRightToLeftLanguagesOnly) {
             const QRect was = designed->second;
             const QRect is = control->geometry();
             EXPECT_EQ(is.y(), was.y());
-            if (!control->property("autoSize").toBool()) { // else sized to its text
+            if (control->property("growsToEntries").toBool()) { // as wide as its entries need
+                EXPECT_EQ(is.height(), was.height());
+                EXPECT_GE(is.width(), was.width());
+            } else if (!control->property("autoSize").toBool()) { // else sized to its text
                 EXPECT_EQ(is.size(), was.size());
             }
             if (!mirrored) {
@@ -953,6 +956,65 @@ TEST_P(FitTest, EveryListEntryFitsItsList) {
             for (int i = 0; i < list->count(); ++i) {
                 EXPECT_GE(room(list), width(list->itemText(i))) << list->itemText(i).toStdString();
             }
+        }
+    }
+}
+
+// A list is as wide as designed unless the language's longest entry is wider than its edit
+// field; then it is no wider than that entry needs with the pixel Qt's styles paint the text
+// inside the field at either side, its leading edge where designed, short of the window's edge
+// and of the control after it on its line. English keeps the design.
+TEST_P(FitTest, ListsWidenOnlyAsFarAsTheirLongestEntryNeeds) {
+    const std::map<QString, QRect> designed = designedGeometry<Ui::TFMain, QWidget>();
+    QStringList pieces;
+    for (int picture = 0; picture < 2 * static_cast<int>(ui::PictureStyles.size()); ++picture) {
+        pieces << ui::pieceName(picture);
+    }
+    QStringList styles;
+    for (int s = 0; s < setup().ComboStyle->count(); ++s) {
+        styles << setup().ComboStyle->itemText(s);
+    }
+    struct List {
+        QComboBox* list;
+        QStringList entries;
+    };
+    const List lists[] = {{setup().ComboStyle, styles},
+                          {setup().ComboPimg, pieces},
+                          {setup().ComboP1img, pieces},
+                          {setup().ComboP2img, pieces}};
+    for (const auto& [list, entries] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_TRUE(list->property("growsToEntries").toBool());
+        const QRect was = designed.at(list->objectName());
+        const QRect is = logical(list);
+        int widest = 0;
+        for (const QString& entry : entries) {
+            widest = std::max(widest, width(entry));
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const int room =
+            list->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                .width();
+        EXPECT_EQ(is.topLeft(), was.topLeft());
+        EXPECT_EQ(is.height(), was.height());
+        if (GetParam().empty()) {
+            EXPECT_EQ(is.width(), was.width()) << "the designed English";
+        }
+        if (is.width() > was.width()) {
+            EXPECT_LE(room, widest + 2) << "wider than its longest entry needs";
+            EXPECT_LT(is.right(), list->window()->width() - 1);
+            for (const QWidget* other : list->parentWidget()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect at = logical(other);
+                if (other != list && at.x() > was.x() && at.top() <= is.bottom() &&
+                    at.bottom() >= is.top()) {
+                    EXPECT_LT(is.right(), at.x()) << other->objectName().toStdString();
+                }
+            }
+        } else {
+            EXPECT_EQ(is.width(), was.width());
         }
     }
 }

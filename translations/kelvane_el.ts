@@ -177,7 +177,7 @@
     <message>
         <source>Plane &amp; Helicopter</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Αεροπλάνο, ελικόπτερο</translation>
+        <translation>Αεροπλάνο &amp; ελικόπτερο</translation>
     </message>
     <message>
         <source>Satan &amp; Jesus</source>
@@ -282,7 +282,7 @@
     <message>
         <source>Ghosts</source>
         <extracomment>The first piece of &quot;Ghosts &amp; Witches&quot;: 81-pixel list, spoken as &quot;B2, Ghosts&quot;.</extracomment>
-        <translation>Φάντασμα</translation>
+        <translation>Φαντάσματα</translation>
     </message>
     <message>
         <source>Witches</source>

@@ -247,7 +247,7 @@
     <message>
         <source>Dragons</source>
         <extracomment>The second piece of &quot;Dungeons &amp; Dragons&quot;: 81-pixel list, spoken as &quot;B2, Dragons&quot;.</extracomment>
-        <translation>Hirviöt</translation>
+        <translation>Lohikäärmeet</translation>
     </message>
     <message>
         <source>Death</source>
