@@ -132,7 +132,7 @@
     <message>
         <source>Game Style :</source>
         <extracomment>Caption of the style list, at most 143 pixels: the list chooses the pictures the two sides play with (not a way of playing). Screen readers read it as the list&apos;s name.</extracomment>
-        <translation>Εικόνες πιονιών:</translation>
+        <translation>Σετ εικόνων:</translation>
     </message>
     <message>
         <source>Naughts &amp; Crosses</source>
@@ -172,7 +172,7 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Φαντάσματα, μάγισσες</translation>
+        <translation>Φαντάσματα &amp; μάγισσες</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>

@@ -152,7 +152,7 @@
     <message>
         <source>Dungeons &amp; Dragons</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Kazamaták, sárkányok</translation>
+        <translation>Kazamaták &amp; sárkányok</translation>
     </message>
     <message>
         <source>Death &amp; Angels</source>
@@ -172,7 +172,7 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Szellemek, boszorkák</translation>
+        <translation>Szellemek és boszorkák</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>

@@ -252,7 +252,7 @@
     <message>
         <source>Death</source>
         <extracomment>The first piece of &quot;Death &amp; Angels&quot;: 81-pixel list, spoken as &quot;B2, Death&quot;.</extracomment>
-        <translation>Dood</translation>
+        <translation>De Dood</translation>
     </message>
     <message>
         <source>Angel</source>

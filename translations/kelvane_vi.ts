@@ -132,7 +132,7 @@
     <message>
         <source>Game Style :</source>
         <extracomment>Caption of the style list, at most 143 pixels: the list chooses the pictures the two sides play with (not a way of playing). Screen readers read it as the list&apos;s name.</extracomment>
-        <translation>Hình quân cờ:</translation>
+        <translation>Bộ hình quân cờ:</translation>
     </message>
     <message>
         <source>Naughts &amp; Crosses</source>
