@@ -343,6 +343,103 @@ TEST(LanguageCatalogues, DesktopEntryAndMetainfoSpeakEveryCatalogueLanguage) {
     }
 }
 
+// The key a text's "&" marks for Alt, as Qt reads it: the character after the first "&" that
+// is neither a second "&" ("&&" shows one) nor a space (the "&" of a style name such as
+// "Cats & Dogs" is a word, in a list, where nothing is underlined). Folded so that "p", "P"
+// and a full-width "Ｐ" are one key; empty when the text marks none.
+QString acceleratorOf(const QString& text) {
+    qsizetype at = text.indexOf(QLatin1Char('&'));
+    while (at >= 0 && at + 1 < text.size()) {
+        const QChar next = text.at(at + 1);
+        if (next == QLatin1Char('&')) {
+            at = text.indexOf(QLatin1Char('&'), at + 2);
+        } else if (next.isSpace()) {
+            at = text.indexOf(QLatin1Char('&'), at + 1);
+        } else {
+            return QString(next).normalized(QString::NormalizationForm_KC).toCaseFolded();
+        }
+    }
+    return {};
+}
+
+TEST(LanguageCatalogues, AcceleratorIsTheCharacterAfterTheMarkingAmpersand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Undo", "u"},
+        {"Cu&t", "t"},
+        {"Opnieu&w", "w"},
+        {"\u8cbc\u308a\u4ed8\u3051(&P)", "p"}, // Japanese "Paste (P)"
+        {"\u524a\u9664(&\uff24)", "d"},        // a full-width letter
+        {"\u0627&\u0644\u0635\u0642", "\u0644"},
+        {"&\u00c5ngra", "\u00e5"},
+        {"Porsche & Ferrari", ""},
+        {"Salt && &Pepper", "p"},
+        {"Cats & &Dogs", "d"},
+        {"Delete", ""},
+        {"Ends with &", ""},
+        {"&&", ""},
+    };
+    for (const auto& [text, key] : cases) {
+        EXPECT_EQ(acceleratorOf(QString::fromUtf8(text)), QString::fromUtf8(key)) << text;
+    }
+}
+
+// Texts that show together never mark one key twice, or Alt and the key reaches only the
+// first of them: the entries of the name boxes' edit menu (Qt's QLineEdit texts) and the
+// controls of each window, whose texts share the window's context. The designed English
+// (the sources) and every catalogue.
+TEST(LanguageCatalogues, TextsShownTogetherMarkDifferentAcceleratorKeys) {
+    const QDir tree(QStringLiteral(KELVANE_TRANSLATIONS_DIR));
+    const QStringList files = tree.entryList({QStringLiteral("kelvane_*.ts")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    // language ("" for the English sources) -> context -> key -> source -> the text marking it
+    std::map<QString, std::map<QString, std::map<QString, std::map<QString, QString>>>> marked;
+    int accelerators = 0;
+    for (const QString& file : files) {
+        const QString language = file.mid(8).chopped(3);
+        QFile ts(tree.filePath(file));
+        ASSERT_TRUE(ts.open(QIODevice::ReadOnly)) << file.toStdString();
+        QXmlStreamReader xml(&ts);
+        QString context;
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) {
+                continue;
+            }
+            QString text;
+            QString shownIn = language;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("source")) {
+                source = text = xml.readElementText();
+                shownIn.clear(); // the same in every catalogue: one English group
+            } else if (xml.name() == QLatin1String("translation")) {
+                text = xml.readElementText();
+            }
+            const QString key = acceleratorOf(text);
+            if (!key.isEmpty()) {
+                marked[shownIn][context][key][source] = text;
+                ++accelerators;
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << file.toStdString() << xml.errorString().toStdString();
+    }
+    EXPECT_GT(accelerators, 0) << "no text marks a key: the catalogues were not read";
+    for (const auto& [language, contexts] : marked) {
+        for (const auto& [context, keys] : contexts) {
+            for (const auto& [key, texts] : keys) {
+                QStringList shown;
+                for (const auto& [source, text] : texts) {
+                    shown << text;
+                }
+                EXPECT_EQ(texts.size(), 1U)
+                    << (language.isEmpty() ? "English" : language.toStdString()) << ", "
+                    << context.toStdString() << ": \"" << shown.join("\", \"").toStdString()
+                    << "\" all mark " << key.toStdString();
+            }
+        }
+    }
+}
+
 // Without a catalogue the patterns give the designed texts, and a name is put in as typed.
 TEST(LanguagePatterns, EnglishTextsAreTheDesignedOnesWithNamesAsTyped) {
     struct Case {
@@ -676,7 +773,10 @@ TEST_P(LanguageTest, WindowsAreMirroredInRightToLeftLanguagesOnly) {
             const QRect was = designed->second;
             const QRect is = control->geometry();
             EXPECT_EQ(is.y(), was.y());
-            if (!control->property("autoSize").toBool()) { // else sized to its text
+            if (control->property("growsToEntries").toBool()) { // as wide as its entries need
+                EXPECT_EQ(is.height(), was.height());
+                EXPECT_GE(is.width(), was.width());
+            } else if (!control->property("autoSize").toBool()) { // else sized to its text
                 EXPECT_EQ(is.size(), was.size());
             }
             if (!mirrored) {
@@ -856,6 +956,65 @@ TEST_P(FitTest, EveryListEntryFitsItsList) {
             for (int i = 0; i < list->count(); ++i) {
                 EXPECT_GE(room(list), width(list->itemText(i))) << list->itemText(i).toStdString();
             }
+        }
+    }
+}
+
+// A list is as wide as designed unless the language's longest entry is wider than its edit
+// field; then it is no wider than that entry needs with the pixel Qt's styles paint the text
+// inside the field at either side, its leading edge where designed, short of the window's edge
+// and of the control after it on its line. English keeps the design.
+TEST_P(FitTest, ListsWidenOnlyAsFarAsTheirLongestEntryNeeds) {
+    const std::map<QString, QRect> designed = designedGeometry<Ui::TFMain, QWidget>();
+    QStringList pieces;
+    for (int picture = 0; picture < 2 * static_cast<int>(ui::PictureStyles.size()); ++picture) {
+        pieces << ui::pieceName(picture);
+    }
+    QStringList styles;
+    for (int s = 0; s < setup().ComboStyle->count(); ++s) {
+        styles << setup().ComboStyle->itemText(s);
+    }
+    struct List {
+        QComboBox* list;
+        QStringList entries;
+    };
+    const List lists[] = {{setup().ComboStyle, styles},
+                          {setup().ComboPimg, pieces},
+                          {setup().ComboP1img, pieces},
+                          {setup().ComboP2img, pieces}};
+    for (const auto& [list, entries] : lists) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        EXPECT_TRUE(list->property("growsToEntries").toBool());
+        const QRect was = designed.at(list->objectName());
+        const QRect is = logical(list);
+        int widest = 0;
+        for (const QString& entry : entries) {
+            widest = std::max(widest, width(entry));
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const int room =
+            list->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
+                .width();
+        EXPECT_EQ(is.topLeft(), was.topLeft());
+        EXPECT_EQ(is.height(), was.height());
+        if (GetParam().empty()) {
+            EXPECT_EQ(is.width(), was.width()) << "the designed English";
+        }
+        if (is.width() > was.width()) {
+            EXPECT_LE(room, widest + 2) << "wider than its longest entry needs";
+            EXPECT_LT(is.right(), list->window()->width() - 1);
+            for (const QWidget* other : list->parentWidget()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                const QRect at = logical(other);
+                if (other != list && at.x() > was.x() && at.top() <= is.bottom() &&
+                    at.bottom() >= is.top()) {
+                    EXPECT_LT(is.right(), at.x()) << other->objectName().toStdString();
+                }
+            }
+        } else {
+            EXPECT_EQ(is.width(), was.width());
         }
     }
 }

@@ -132,7 +132,7 @@
     <message>
         <source>Game Style :</source>
         <extracomment>Caption of the style list, at most 143 pixels: the list chooses the pictures the two sides play with (not a way of playing). Screen readers read it as the list&apos;s name.</extracomment>
-        <translation>Εικόνες πιονιών:</translation>
+        <translation>Σετ εικόνων:</translation>
     </message>
     <message>
         <source>Naughts &amp; Crosses</source>
@@ -172,12 +172,12 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Φαντάσματα, μάγισσες</translation>
+        <translation>Φαντάσματα &amp; μάγισσες</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Αεροπλάνο, ελικόπτερο</translation>
+        <translation>Αεροπλάνο &amp; ελικόπτερο</translation>
     </message>
     <message>
         <source>Satan &amp; Jesus</source>
@@ -282,7 +282,7 @@
     <message>
         <source>Ghosts</source>
         <extracomment>The first piece of &quot;Ghosts &amp; Witches&quot;: 81-pixel list, spoken as &quot;B2, Ghosts&quot;.</extracomment>
-        <translation>Φάντασμα</translation>
+        <translation>Φαντάσματα</translation>
     </message>
     <message>
         <source>Witches</source>
@@ -351,6 +351,19 @@
         <source>Quit</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): ends the program.</extracomment>
         <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Βγήκες από το Kelvane.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Επανεκκίνηση</translation>
     </message>
 </context>
 </TS>

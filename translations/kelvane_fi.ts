@@ -247,7 +247,7 @@
     <message>
         <source>Dragons</source>
         <extracomment>The second piece of &quot;Dungeons &amp; Dragons&quot;: 81-pixel list, spoken as &quot;B2, Dragons&quot;.</extracomment>
-        <translation>Hirviöt</translation>
+        <translation>Lohikäärmeet</translation>
     </message>
     <message>
         <source>Death</source>
@@ -351,6 +351,19 @@
         <source>Quit</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): ends the program.</extracomment>
         <translation>Lopeta</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Kelvane on suljettu.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Aloita uudelleen</translation>
     </message>
 </context>
 </TS>

@@ -152,7 +152,7 @@
     <message>
         <source>Dungeons &amp; Dragons</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Kazamaták, sárkányok</translation>
+        <translation>Kazamaták &amp; sárkányok</translation>
     </message>
     <message>
         <source>Death &amp; Angels</source>
@@ -172,7 +172,7 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Szellemek, boszorkák</translation>
+        <translation>Szellemek és boszorkák</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>
@@ -351,6 +351,19 @@
         <source>Quit</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): ends the program.</extracomment>
         <translation>Kilépés</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Kiléptél a Kelvane-ből.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Újrakezdés</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Opnieuw</translation>
+        <translation>Opnieu&amp;w</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -252,7 +252,7 @@
     <message>
         <source>Death</source>
         <extracomment>The first piece of &quot;Death &amp; Angels&quot;: 81-pixel list, spoken as &quot;B2, Death&quot;.</extracomment>
-        <translation>Dood</translation>
+        <translation>De Dood</translation>
     </message>
     <message>
         <source>Angel</source>
@@ -351,6 +351,19 @@
         <source>Quit</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): ends the program.</extracomment>
         <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Je hebt Kelvane afgesloten.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Opnieuw starten</translation>
     </message>
 </context>
 </TS>

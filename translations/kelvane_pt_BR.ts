@@ -297,7 +297,7 @@
     <message>
         <source>Helicopters</source>
         <extracomment>The second piece of &quot;Plane &amp; Helicopter&quot;: 81-pixel list, spoken as &quot;B2, Helicopters&quot;.</extracomment>
-        <translation>Helicóptero</translation>
+        <translation>Helicópteros</translation>
     </message>
     <message>
         <source>Satan</source>
@@ -351,6 +351,19 @@
         <source>Quit</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): ends the program.</extracomment>
         <translation>Sair</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Você saiu do Kelvane.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Começar de novo</translation>
     </message>
 </context>
 </TS>

@@ -353,4 +353,17 @@
         <translation>Sair</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Saiu do Kelvane.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Começar de novo</translation>
+    </message>
+</context>
 </TS>

@@ -132,7 +132,7 @@
     <message>
         <source>Game Style :</source>
         <extracomment>Caption of the style list, at most 143 pixels: the list chooses the pictures the two sides play with (not a way of playing). Screen readers read it as the list&apos;s name.</extracomment>
-        <translation>Hình quân cờ:</translation>
+        <translation>Bộ hình quân cờ:</translation>
     </message>
     <message>
         <source>Naughts &amp; Crosses</source>
@@ -351,6 +351,19 @@
         <source>Quit</source>
         <extracomment>Button, 75 pixels wide (about 60 pixels of text): ends the program.</extracomment>
         <translation>Thoát</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>You have quit Kelvane.</source>
+        <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
+        <translation>Bạn đã thoát Kelvane.</translation>
+    </message>
+    <message>
+        <source>Start Again</source>
+        <extracomment>The button on that page that starts the game again, from the setup window.</extracomment>
+        <translation>Bắt đầu lại</translation>
     </message>
 </context>
 </TS>
