@@ -20,8 +20,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            EM_ASM(requestAnimationFrame(
-                       () = > requestAnimationFrame(() = > performance.mark("first-paint"))););
+            // clang-format off
+            EM_ASM(requestAnimationFrame(function() {
+                requestAnimationFrame(function() { performance.mark("first-paint"); });
+            }););
+            // clang-format on
         }
         return false;
     }

@@ -15,30 +15,40 @@ namespace kelvane::platform {
 
 namespace {
 
-// The page's script (packaging/web/page.js) does the page's part: kelvanePage.*.
+// The page's script (packaging/web/page.js) does the page's part: kelvanePage.*. These are
+// JavaScript, which the C++ formatter would mangle.
+// clang-format off
 EM_JS(void, pageAnnounce, (const char* message), {
     if (globalThis.kelvanePage) {
         globalThis.kelvanePage.announce(UTF8ToString(message));
     }
 });
 
-EM_JS(void, pageEnded,
-      (const char* line, const char* button, const char* language, int rightToLeft), {
-          if (globalThis.kelvanePage) {
-              globalThis.kelvanePage.ended(UTF8ToString(line), UTF8ToString(button),
-                                           UTF8ToString(language), rightToLeft != = 0);
-          }
-      });
+EM_JS(void, pageEnded, (const char* line, const char* button, const char* language, int rightToLeft), {
+    if (globalThis.kelvanePage) {
+        globalThis.kelvanePage.ended(UTF8ToString(line), UTF8ToString(button),
+                                     UTF8ToString(language), rightToLeft !== 0);
+    }
+});
 
 // Two animation frames: the compositor draws the painted window in the first.
 EM_JS(void, pagePainted, (), {
-    requestAnimationFrame(() = > requestAnimationFrame(() = > {
-                                   performance.mark("first-paint");
-                                   if (globalThis.kelvanePage) {
-                                       globalThis.kelvanePage.painted();
-                                   }
-                               }));
+    requestAnimationFrame(function() {
+        requestAnimationFrame(function() {
+            performance.mark("first-paint");
+            if (globalThis.kelvanePage) {
+                globalThis.kelvanePage.painted();
+            }
+        });
+    });
 });
+
+EM_JS(int, pageOpen, (const char* address), {
+    // noopener: the new tab gets no handle on this page.
+    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+    return 1;
+});
+// clang-format on
 
 class FirstPaint : public QObject {
 public:
@@ -54,12 +64,6 @@ protected:
         return false;
     }
 };
-
-EM_JS(int, pageOpen, (const char* address), {
-    // noopener: the new tab gets no handle on this page.
-    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
-    return 1;
-});
 
 // The language of the game's catalogue ("ja", "zh_TW"); English has none.
 QString catalogueLanguage() {
