@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     kelvane::app::setIdentity();
     kelvane::app::installLanguage();
 #ifdef Q_OS_WASM
-    kelvane::platform::installBrowserFonts();
+    kelvane::platform::prepareBrowserPage();
 #endif
     kelvane::app::createForms();
 #ifdef Q_OS_WASM

@@ -24,10 +24,9 @@ EM_JS(void, pageAnnounce, (const char* message), {
     }
 });
 
-EM_JS(void, pageEnded, (const char* line, const char* button, const char* language, int rightToLeft), {
+EM_JS(void, pageEnded, (const char* line, const char* button), {
     if (globalThis.kelvanePage) {
-        globalThis.kelvanePage.ended(UTF8ToString(line), UTF8ToString(button),
-                                     UTF8ToString(language), rightToLeft !== 0);
+        globalThis.kelvanePage.ended(UTF8ToString(line), UTF8ToString(button));
     }
 });
 
@@ -41,6 +40,12 @@ EM_JS(void, pagePainted, (), {
             }
         });
     });
+});
+
+EM_JS(void, pageLanguage, (const char* language, int rightToLeft), {
+    if (globalThis.kelvanePage) {
+        globalThis.kelvanePage.language(UTF8ToString(language), rightToLeft !== 0);
+    }
 });
 
 EM_JS(int, pageOpen, (const char* address), {
@@ -71,6 +76,13 @@ QString catalogueLanguage() {
     return catalogues.isEmpty() ? QString() : catalogues.constFirst()->language();
 }
 
+// The page's language tag for the game's language: "de", "zh-TW"; "en" for the designed English.
+QString pageLanguageTag() {
+    const QString language = catalogueLanguage();
+    return language.isEmpty() ? QStringLiteral("en")
+                              : QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
 // The CJK font that a language's texts are drawn in, as the desktop picks it by language.
 QString cjkFamily() {
     const QString language = catalogueLanguage();
@@ -91,7 +103,7 @@ QString cjkFamily() {
 
 } // namespace
 
-void installBrowserFonts() {
+void prepareBrowserPage() {
     // Built in by packaging/web: the designed fallback font whole, the CJK fonts cut down to
     // the catalogues' characters.
     static const char* const fonts[] = {
@@ -105,6 +117,8 @@ void installBrowserFonts() {
             QFontDatabase::addApplicationFontFromData(file.readAll());
         }
     }
+    pageLanguage(pageLanguageTag().toUtf8().constData(),
+                 QGuiApplication::layoutDirection() == Qt::RightToLeft ? 1 : 0);
 }
 
 QStringList browserFontFamilies(const QString& designed) {
@@ -137,13 +151,7 @@ void endInPage() {
     const QString line = QCoreApplication::translate("WebPage", "You have quit Kelvane.");
     //: The button on that page that starts the game again, from the setup window.
     const QString button = QCoreApplication::translate("WebPage", "Start Again");
-    QString language = catalogueLanguage();
-    if (language.isEmpty()) {
-        language = QStringLiteral("en");
-    }
-    pageEnded(line.toUtf8().constData(), button.toUtf8().constData(),
-              language.replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8().constData(),
-              QGuiApplication::layoutDirection() == Qt::RightToLeft ? 1 : 0);
+    pageEnded(line.toUtf8().constData(), button.toUtf8().constData());
 }
 
 bool openInNewTab(const QString& address) { return pageOpen(address.toUtf8().constData()) != 0; }

@@ -9,9 +9,11 @@ class QWidget;
 
 namespace kelvane::platform {
 
-// The fonts the desktop would have: the designed fallback font and, for Chinese, Japanese and
-// Korean, the catalogues' characters from the desktop's CJK font. Before the first window.
-void installBrowserFonts();
+// Before the first window, once the language is installed: the fonts the desktop would have
+// (the designed fallback font and, for Chinese, Japanese and Korean, the catalogues'
+// characters from the desktop's CJK font), and the page told the game's language and
+// direction, so that a screen reader reads the live region in the right voice.
+void prepareBrowserPage();
 // The families a window's font asks for, in order: the designed one, then the CJK font of the
 // game's language, if it has one.
 QStringList browserFontFamilies(const QString& designed);

@@ -2,12 +2,27 @@
 # Builds Kelvane and runs the whole test suite: once in Release, once built with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package,
 # and builds it again from the source release elsewhere to check it is the same; last, builds
-# the Windows game, zip and installer (Qt for Windows once, cached) and tests them under Wine.
+# the Windows game, zip and installer (Qt for Windows once, cached) and tests them under Wine;
+# then the browser game (Qt for WebAssembly once, cached) and tests it in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-kelvane_install_packages "${KELVANE_TEST_PACKAGES[@]}"
+source scripts/windows_qt.sh
+source scripts/web_qt.sh
+kelvane_install_packages "${KELVANE_TEST_PACKAGES[@]}" "${KELVANE_PACKAGE_PACKAGES[@]}" \
+  "${KELVANE_WINDOWS_PACKAGES[@]}" "${KELVANE_WEB_PACKAGES[@]}"
 kelvane_rig_user
+
+# Qt for Windows and for WebAssembly take the longest to build, once, while much of the rest
+# waits on windows and servers: both are built from the start, one after the other, in the
+# background and niced, and the Windows and browser parts wait for them. Qt's source is
+# fetched first, here, so that apt has finished before anything else runs.
+kelvane_qt_source >/dev/null
+mkdir -p build
+( nice -n 10 bash -c 'set -e; shopt -s inherit_errexit
+  source scripts/packages.sh; source scripts/windows_qt.sh; source scripts/web_qt.sh
+  kelvane_windows_qt >/dev/null; kelvane_web_qt >/dev/null' ) >build/cross-qt.log 2>&1 &
+cross_qt=$!
 
 kelvane_build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$(nproc)"
@@ -20,4 +35,10 @@ LSAN_OPTIONS=suppressions="$PWD/tests/support/lsan.supp":print_suppressions=0 \
 
 scripts/package.sh
 scripts/check_rebuild.sh
+if ! wait "$cross_qt"; then
+  tail -40 build/cross-qt.log >&2
+  echo "kelvane: building Qt for Windows or WebAssembly failed; see build/cross-qt.log" >&2
+  exit 1
+fi
 scripts/windows.sh --test
+scripts/web.sh --test

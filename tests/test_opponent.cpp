@@ -105,6 +105,13 @@ private:
     int reads_ = 0;
 };
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// The browser build has one thread: there the test's time limit in ctest stands in for this.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds) {}
+};
+#else
 // Aborts the run if a draw loop never ends; such a hang never reads the clock again.
 class Watchdog {
 public:
@@ -131,6 +138,7 @@ private:
     bool done_ = false;
     std::thread thread_;
 };
+#endif
 
 // Every opponent test runs under a watchdog, so a runaway draw loop fails instead of hanging.
 class Opponent : public ::testing::Test {

@@ -19,11 +19,15 @@ globalThis.kelvanePage = (() => {
     region.appendChild(line);
   }
 
-  function ended(line, button, language, rightToLeft) {
+  // The game's language: the live region and the page after Quit speak it.
+  function language(tag, rightToLeft) {
+    document.documentElement.lang = tag;
+    document.documentElement.dir = rightToLeft ? "rtl" : "ltr";
+  }
+
+  function ended(line, button) {
     $("screen").hidden = true;
     const panel = $("ended");
-    panel.lang = language;
-    panel.dir = rightToLeft ? "rtl" : "ltr";
     $("ended-line").textContent = line;
     const again = $("ended-again");
     again.textContent = button;
@@ -52,5 +56,5 @@ globalThis.kelvanePage = (() => {
   }
 
   window.addEventListener("load", start);
-  return { painted, announce, ended };
+  return { painted, announce, language, ended };
 })();

@@ -213,6 +213,9 @@ def start_by_keys(browser):
 def language_texts(browser, language, shots):
     """The game speaks the browser's language: its turn line, as the catalogue has it."""
     browser.shot().save(os.path.join(shots, "setup-%s.png" % language))
+    # The page speaks the game's language, so that a screen reader reads it in that voice.
+    assert browser.script("return document.documentElement.lang") == language
+    assert browser.script("return document.documentElement.dir") == ("rtl" if language == "ar" else "ltr")
     texts = translations(language)
     turn = texts[("TFGame", "%1's turn")]
     names = [texts[("TFMain", "Player 1")], texts[("TFGame", "Computer")]]
