@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """First paint after navigation, in headless Chromium: the game's setup window against a bare
 Qt form of the same size built the same way (bench/bare_form.cpp), both read from the page's
-"first-paint" performance mark (the first animation frame after the window painted), in
-alternating rounds in one browser. Reports medians and their ratio; judges nothing.
+"first-paint" performance mark (the first animation frame after the window painted), each a
+first visit in a browser of its own, in alternating rounds. Reports medians and their ratio;
+judges nothing.
 Usage: bench.py SITE_FOLDER BARE_FORM_BUILD_FOLDER ROUNDS"""
 
 import os
@@ -40,17 +41,19 @@ def main():
         with open(os.path.join(bare, "index.html"), "w") as page:
             page.write(BARE_PAGE)
         server = Server(root)
-        browser = Browser("en-US")
         times = {"game": [], "bare": []}
         try:
-            for _ in range(rounds):
-                for name in ("game", "bare"):
-                    # A fresh cache each time: what a first visit downloads and compiles.
-                    browser.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
-                    times[name].append(browser.open("%s/%s/" % (server.origin, name)))
-                    browser.driver.get("about:blank")
+            for round_number in range(rounds):
+                # Each a first visit, in a browser of its own (no cached code), the two in
+                # turns, each going first every other round.
+                order = ("game", "bare") if round_number % 2 == 0 else ("bare", "game")
+                for name in order:
+                    browser = Browser("en-US")
+                    try:
+                        times[name].append(browser.open("%s/%s/" % (server.origin, name)))
+                    finally:
+                        browser.close()
         finally:
-            browser.close()
             server.close()
         game, bare_time = statistics.median(times["game"]), statistics.median(times["bare"])
         for name in ("game", "bare"):
