@@ -5,19 +5,13 @@
 # Usage: tests/windows/rebuild.sh ZIP QT_PREFIX
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/support/rebuild.sh
 zip="$1"
 qt="$2"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-winrebuild.XXXXXX")"
 [ -n "${KELVANE_KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
 tree="$scratch/kelvane-elsewhere"
-mkdir "$tree"
-if [ -e .git ]; then
-  git ls-files -z --cached --others --exclude-standard |
-    tar --null -T - --ignore-failed-read -cf - | tar -xf - -C "$tree"
-else
-  # A source release: everything but what its builds wrote.
-  tar --exclude='./build*' --exclude=./dist -cf - . | tar -xf - -C "$tree"
-fi
+kelvane_copy_tree "$tree"
 (
   cd "$tree"
   umask 077
@@ -33,16 +27,4 @@ fi
   cmake --build build -j "$(nproc)" >/dev/null
   packaging/windows/stage.sh build stage again.zip
 )
-if cmp -s "$zip" "$tree/again.zip"; then
-  echo "windows rebuild: the zip is the same bytes when built again elsewhere" >&2
-  exit 0
-fi
-echo "windows rebuild: FAILED: the zip differs when built again elsewhere; members that differ:" >&2
-python3 - "$zip" "$tree/again.zip" <<'PY' >&2
-import sys, zipfile
-a, b = (zipfile.ZipFile(p) for p in sys.argv[1:3])
-for name in sorted(set(a.namelist()) | set(b.namelist())):
-    if name not in a.namelist() or name not in b.namelist() or a.read(name) != b.read(name):
-        print("  " + name)
-PY
-exit 1
+kelvane_same_zip windows "$zip" "$tree/again.zip"
