@@ -6,7 +6,6 @@ import functools
 import http.server
 import io
 import json
-import os
 import shutil
 import socketserver
 import tempfile
