@@ -15,11 +15,12 @@ kelvane_rig_user
 
 # Qt for Windows and for WebAssembly take the longest to build, once, while much of the rest
 # waits on windows and servers: both are built from the start, one after the other, in the
-# background and niced, and the Windows and browser parts wait for them. Qt's source is
+# background at the lowest priority (the timed window tests keep the processors when they
+# need them), and the Windows and browser parts wait for them. Qt's source is
 # fetched first, here, so that apt has finished before anything else runs.
 kelvane_qt_source >/dev/null
 mkdir -p build
-( nice -n 10 bash -c 'set -e; shopt -s inherit_errexit
+( nice -n 19 bash -c 'set -e; shopt -s inherit_errexit
   source scripts/packages.sh; source scripts/windows_qt.sh; source scripts/web_qt.sh
   kelvane_windows_qt >/dev/null; kelvane_web_qt >/dev/null' ) >build/cross-qt.log 2>&1 &
 cross_qt=$!
