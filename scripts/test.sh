@@ -16,14 +16,22 @@ kelvane_rig_user
 # Qt for Windows and for WebAssembly take the longest to build, once, while much of the rest
 # waits on windows and servers: both are built from the start, one after the other, in the
 # background at the lowest priority (the timed window tests keep the processors when they
-# need them), and the Windows and browser parts wait for them. Qt's source is
+# need them), and the Windows and browser parts each wait for theirs. Qt's source is
 # fetched first, here, so that apt has finished before anything else runs.
 kelvane_qt_source >/dev/null
 mkdir -p build
+windows_qt_ready=build/.windows-qt-ready
+rm -f "$windows_qt_ready"
 ( nice -n 19 bash -c 'set -e; shopt -s inherit_errexit
   source scripts/packages.sh; source scripts/windows_qt.sh; source scripts/web_qt.sh
-  kelvane_windows_qt >/dev/null; kelvane_web_qt >/dev/null' ) >build/cross-qt.log 2>&1 &
+  kelvane_windows_qt >/dev/null; touch "$1"; kelvane_web_qt >/dev/null' - "$windows_qt_ready" ) \
+  >build/cross-qt.log 2>&1 &
 cross_qt=$!
+cross_qt_failed() {
+  tail -40 build/cross-qt.log >&2
+  echo "kelvane: building Qt for Windows or WebAssembly failed; see build/cross-qt.log" >&2
+  exit 1
+}
 
 kelvane_build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$(nproc)"
@@ -36,10 +44,11 @@ LSAN_OPTIONS=suppressions="$PWD/tests/support/lsan.supp":print_suppressions=0 \
 
 scripts/package.sh
 scripts/check_rebuild.sh
-if ! wait "$cross_qt"; then
-  tail -40 build/cross-qt.log >&2
-  echo "kelvane: building Qt for Windows or WebAssembly failed; see build/cross-qt.log" >&2
-  exit 1
-fi
+# The Windows part as soon as its Qt is there (the browser's builds on meanwhile).
+while [ ! -e "$windows_qt_ready" ] && kill -0 "$cross_qt" 2>/dev/null; do
+  sleep 5
+done
+[ -e "$windows_qt_ready" ] || cross_qt_failed
 scripts/windows.sh --test
+wait "$cross_qt" || cross_qt_failed
 scripts/web.sh --test
