@@ -14,9 +14,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace kelvane::platform {
@@ -238,9 +240,8 @@ bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && isInputWhileHidden(*this, *event)) {
         return true;
     }
-    if (!docked_ && watched == host_ && isMinimiseOrRestore(*host_, *event) && isVisible() &&
-        host_->isVisible()) {
-        minimiseTogether(*host_, *this, *this);
+    if (!docked_ && watched == host_ && isMinimiseOrRestore(*host_, *event)) {
+        followMinimiseOrRestore(*host_, *this);
     }
     if (!docked_ || !isVisible()) {
         return QDialog::eventFilter(watched, event);
@@ -286,11 +287,24 @@ bool ModalForm::focusNextPrevChild(bool next) {
     return true;
 }
 
+void ModalForm::followMinimiseOrRestore(QWidget& changed, QWidget& other) {
+    // A window manager may take both windows down or up itself (KWin takes a modal window's
+    // owner along), and its changes to the two arrive together. Decide once all of them are
+    // in: asking again for what is already done would put a request on the way that lands
+    // after the player's next one and undoes it.
+    QTimer::singleShot(
+        0, this, [this, changed = QPointer<QWidget>(&changed), other = QPointer<QWidget>(&other)] {
+            if (changed != nullptr && other != nullptr && isVisible() && changed->isVisible() &&
+                other->isVisible()) {
+                minimiseTogether(*changed, *other, *this);
+            }
+        });
+}
+
 void ModalForm::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (!docked_ && host_ != nullptr && isMinimiseOrRestore(*this, *event) && isVisible() &&
-        host_->isVisible()) {
-        minimiseTogether(*this, *host_, *this);
+    if (!docked_ && host_ != nullptr && isMinimiseOrRestore(*this, *event)) {
+        followMinimiseOrRestore(*this, *host_);
     }
 }
 

@@ -61,6 +61,8 @@ private:
     void afterModal();
     void dock();
     void placeClearOfKeptInView();
+    // Takes `other` down or up with `changed`, which the window manager minimised or restored.
+    void followMinimiseOrRestore(QWidget& changed, QWidget& other);
 
     Form* host_ = nullptr;
     bool docked_ = false;

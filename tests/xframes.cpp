@@ -319,6 +319,18 @@ bool finishedGridShows(const Desktop& desktop, Window game) {
            !desktop.white(game, cellCorner(2, 1), 75) && !desktop.white(game, cellCorner(2, 2), 75);
 }
 
+// What the window manager and the screen show of the two windows, for a failure's message.
+std::string state(const Desktop& desktop, const Windows& w) {
+    const auto describeWindow = [&](const char* name, Window window) {
+        return std::string(name) + (desktop.viewable(window) ? " mapped" : " unmapped") +
+               (desktop.minimised(window) ? " minimised" : "") + " at stacking index " +
+               std::to_string(desktop.stackingIndex(window));
+    };
+    return describeWindow("game", w.game) + ", " + describeWindow("result", w.result) +
+           (finishedGridShows(desktop, w.game) ? ", the finished grid showing"
+                                               : ", the finished grid not showing");
+}
+
 // Minimises one window and restores one, as the player would with the title bar and the
 // taskbar. Where the window manager lets both be minimised, both go down together; restoring
 // either brings both back, the result in front, over the finished game (no new game started
@@ -338,7 +350,7 @@ void minimiseAndRestore(const Desktop& desktop, const Windows& w, bool minimiseR
     desktop.minimise(down);
     if (!waitFor([&] { return desktop.minimised(down) && (!together || desktop.minimised(other)); },
                  5s)) {
-        fail(name + ": the two windows did not go down together");
+        fail(name + ": the two windows did not go down together (" + state(desktop, w) + ")");
     }
     const Window up = restoreResult ? w.result : w.game;
     if (!desktop.minimised(up)) {
@@ -356,14 +368,16 @@ void minimiseAndRestore(const Desktop& desktop, const Windows& w, bool minimiseR
                        finishedGridShows(desktop, w.game);
             },
             5s)) {
-        fail(name + ": the two windows did not come back with the result in front over the "
-                    "finished game");
+        fail(name +
+             ": the two windows did not come back with the result in front over the "
+             "finished game (" +
+             state(desktop, w) + ")");
         return;
     }
     desktop.clickAt(w.game, cellCentre(1, 1));
     std::this_thread::sleep_for(300ms);
     if (!finishedGridShows(desktop, w.game) || !desktop.shown(w.result)) {
-        fail(name + ": the grid took a click under the result");
+        fail(name + ": the grid took a click under the result (" + state(desktop, w) + ")");
     }
 }
 
@@ -406,9 +420,24 @@ bool play(Display* display, const std::string& program, const std::string& wm) {
             fail("the result window did not appear");
         }
         if (w.result != None) {
+            // A window manager under load may take a while to frame the result and the program
+            // to move it clear: wait for the place it should come to, then read it once still.
+            const auto gridOnScreen = [&] {
+                const Rect game = desktop.client(w.game);
+                return Rect{game.x + Grid.x, game.y + Grid.y, Grid.width, Grid.height};
+            };
+            const auto expectedTopFor = [](const Rect& grid) {
+                // The designed place where it already clears the grid, just below the grid
+                // where it does not.
+                return std::max(ResultClient.y, grid.bottom() + Gap);
+            };
+            waitFor([&] {
+                const Rect frame = desktop.frame(w.result);
+                return frame.x == ResultClient.x && frame.y == expectedTopFor(gridOnScreen());
+            });
             const Rect frame = desktop.settled(w.result);
             const Rect game = desktop.client(w.game);
-            const Rect grid{game.x + Grid.x, game.y + Grid.y, Grid.width, Grid.height};
+            const Rect grid = gridOnScreen();
             std::fprintf(stderr,
                          "kelvane_xframes: %s: game frame %s, client %s; grid %s; result "
                          "frame %s, client %s\n",
@@ -418,9 +447,7 @@ bool play(Display* display, const std::string& program, const std::string& wm) {
             if (frame.y < grid.bottom()) {
                 fail("the result window's frame overlaps the grid");
             }
-            // The designed place where it already clears the grid, just below the grid where
-            // it does not.
-            const int expectedTop = std::max(ResultClient.y, grid.bottom() + Gap);
+            const int expectedTop = expectedTopFor(grid);
             if (frame.x != ResultClient.x || frame.y != expectedTop) {
                 fail("the result window's frame is at " + describe(frame) + ", not at " +
                      std::to_string(ResultClient.x) + "," + std::to_string(expectedTop));
