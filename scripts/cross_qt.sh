@@ -1,5 +1,6 @@
 # Sourced by windows_qt.sh and web_qt.sh: Qt built once for another platform from Debian's own
-# qtbase source, with the Linux Qt's moc, rcc and uic as its host tools.
+# qtbase source, with the Linux Qt's moc, rcc and uic as its host tools, and the game built
+# against it.
 #
 # Each result is cached outside the tree, in $KELVANE_CACHE (default ~/.cache/kelvane), in a
 # folder named after a key of its recipe, Debian's qt6-base version and the compiler's version:
@@ -94,4 +95,19 @@ kelvane_cross_qt() {
   mv "$work/install" "$prefix" || return 1
   rm -rf "$work"
   echo "$prefix"
+}
+
+# kelvane_cross_build DIR QT_PREFIX CMAKE-ARGUMENT...
+# Builds the game in DIR against the cross Qt in QT_PREFIX. The artwork baker runs during that
+# build, so it is built first, for this machine, in build-host-tools/.
+kelvane_cross_build() {
+  local dir="$1" qt="$2"
+  shift 2
+  kelvane_configure build-host-tools -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
+    -DKELVANE_BENCHMARKS=OFF
+  cmake --build build-host-tools -j "$(nproc)" --target kelvane_artbake
+  kelvane_configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-host-tools/tools" \
+    -DCMAKE_INSTALL_BINDIR=. "$@"
+  cmake --build "$dir" -j "$(nproc)"
 }

@@ -8,14 +8,15 @@
 #                                    every build of one commit;
 # and dist/SHA256SUMS. With --test it then tests the page in Debian's headless Chromium, runs
 # the start-up benchmark and checks that the zip comes out the same when built again elsewhere
-# (tests/web/). With --serve it serves the built page on 127.0.0.1 until interrupted.
+# (tests/web/, tests/support/rebuild.sh). With --serve it serves the built page on 127.0.0.1
+# until interrupted.
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 umask 022
 mode=build
 case "${1:-}" in
-  --test) mode=test ;;
+  --test) mode="test" ;;
   --serve) mode=serve ;;
   "") ;;
   *) echo "usage: scripts/web.sh [--test | --serve]" >&2; exit 2 ;;
@@ -28,30 +29,23 @@ kelvane_emscripten_env
 
 qt="$(kelvane_web_qt)"
 qt_version="$(basename "$qt")"
-
-# The tools that run during the build, for this machine.
-kelvane_configure build-host-tools -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
-  -DKELVANE_BENCHMARKS=OFF
-cmake --build build-host-tools -j "$(nproc)" --target kelvane_artbake
-
-kelvane_configure build-web -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$KELVANE_EMSCRIPTEN_TOOLCHAIN" \
-  -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-host-tools/tools" \
-  "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch" -DCMAKE_INSTALL_BINDIR=. \
-  -DKELVANE_QT_SOURCE_VERSION="$(kelvane_qt_source_version)"
-cmake --build build-web -j "$(nproc)"
+qt_source_version="$(kelvane_qt_source_version)"
+web_settings=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$KELVANE_EMSCRIPTEN_TOOLCHAIN"
+  -DKELVANE_QT_SOURCE_VERSION="$qt_source_version")
+kelvane_cross_build build-web "$qt" "${web_settings[@]}" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-web/CMakeCache.txt)"
 mkdir -p dist
 zip="kelvane-${version}-web.zip"
-packaging/web/stage.sh build-web build-web/stage "dist/$zip"
+packaging/stage.sh build-web build-web/stage kelvane "dist/$zip"
 kelvane_write_sums
 echo "kelvane: built dist/$zip with $qt_version" >&2
 
 case "$mode" in
   test)
     tests/web/run.sh "$PWD/build-web/stage/kelvane"
-    tests/web/rebuild.sh "$PWD/dist/$zip" "$qt"
+    tests/support/rebuild.sh web "$PWD/dist/$zip" "$qt" kelvane "${web_settings[@]}"
     ;;
   serve)
     port="${KELVANE_PORT:-8080}"

@@ -6,7 +6,8 @@
 #                                        the same bytes from every build of one commit;
 #   dist/kelvane-<version>-setup.exe    the installer (per machine; /S installs silently);
 # and dist/SHA256SUMS. With --test it then tests all of it under Wine and checks that the zip
-# comes out the same when built again elsewhere (tests/windows/).
+# comes out the same when built again elsewhere (tests/windows/,
+# tests/support/rebuild.sh).
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
@@ -24,22 +25,14 @@ kelvane_source_date_epoch
 
 qt="$(kelvane_windows_qt)"
 qt_version="$(basename "$qt")"
-
-# The tools that run during the build, for this machine.
-kelvane_configure build-host-tools -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
-  -DKELVANE_BENCHMARKS=OFF
-cmake --build build-host-tools -j "$(nproc)" --target kelvane_artbake
-
-kelvane_configure build-windows -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-host-tools/tools" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_INSTALL_BINDIR=. \
-  -DKELVANE_QT_SOURCE_VERSION="$(kelvane_qt_source_version)"
-cmake --build build-windows -j "$(nproc)"
+qt_source_version="$(kelvane_qt_source_version)"
+kelvane_cross_build build-windows "$qt" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DKELVANE_QT_SOURCE_VERSION="$qt_source_version"
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)"
 mkdir -p dist
 zip="kelvane-${version}-win64.zip"
-packaging/windows/stage.sh build-windows build-windows/stage "dist/$zip"
+packaging/stage.sh build-windows build-windows/stage Kelvane "dist/$zip"
 stage="build-windows/stage/Kelvane"
 
 # The installer installs and removes exactly the staged files.
@@ -75,5 +68,6 @@ echo "kelvane: built dist/$zip and dist/$setup with $qt_version" >&2
 
 if [ "$test_after" -eq 1 ]; then
   tests/windows/run.sh "$PWD/dist/$zip" "$PWD/dist/$setup"
-  tests/windows/rebuild.sh "$PWD/dist/$zip" "$qt"
+  tests/support/rebuild.sh windows "$PWD/dist/$zip" "$qt" Kelvane \
+    -DKELVANE_QT_SOURCE_VERSION="$qt_source_version"
 fi

@@ -1,5 +1,19 @@
-# Sourced by the rebuild checks (tests/windows/rebuild.sh, tests/web/rebuild.sh): a copy of
-# this tree elsewhere, and a zip compared with the one built there.
+#!/usr/bin/env bash
+# A Windows or browser zip is reproducible: the game built again from this tree in a scratch
+# folder, under another time zone, locale and umask, packs into the same bytes. Names the
+# members that differ otherwise. Run by scripts/windows.sh and scripts/web.sh, with their
+# environment; the arguments after FOLDER (the zip's top folder) are the build's own settings.
+# Usage: tests/support/rebuild.sh WHAT ZIP QT_PREFIX FOLDER CMAKE-ARGUMENT...
+set -euo pipefail
+shopt -s inherit_errexit
+cd "$(dirname "$0")/../.."
+source scripts/packages.sh
+source scripts/cross_qt.sh
+what="$1"
+zip="$2"
+qt="$3"
+folder="$4"
+shift 4
 
 # Copies the tree's own files (a checkout's, or a source release's but for what its builds
 # wrote) into DEST.
@@ -32,3 +46,16 @@ for name in sorted(set(a.namelist()) | set(b.namelist())):
 PY
   return 1
 }
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-rebuild-$what.XXXXXX")"
+[ -n "${KELVANE_KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
+tree="$scratch/kelvane-elsewhere"
+kelvane_copy_tree "$tree"
+(
+  cd "$tree"
+  umask 077
+  export TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
+  kelvane_cross_build build "$qt" -DKELVANE_TESTS=OFF -DKELVANE_BENCHMARKS=OFF "$@" >/dev/null
+  packaging/stage.sh build stage "$folder" again.zip
+)
+kelvane_same_zip "$what" "$zip" "$tree/again.zip"
