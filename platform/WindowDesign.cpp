@@ -1,10 +1,10 @@
 #include "platform/WindowDesign.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #ifdef Q_OS_WASM
 #include "platform/Browser.h"
 #endif
-#include <QLabel>
 
 #include <map>
 

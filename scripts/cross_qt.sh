@@ -19,7 +19,7 @@ KELVANE_QT_TRIM=(
   -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
   -DFEATURE_textbrowser=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
   -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-  -DFEATURE_splashscreen=OFF -DFEATURE_progressdialog=OFF -DFEATURE_inputdialog=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_progressdialog=OFF
   -DFEATURE_errormessage=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_toolbox=OFF -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF
   -DFEATURE_datawidgetmapper=OFF -DFEATURE_syntaxhighlighter=OFF

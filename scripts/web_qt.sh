@@ -19,6 +19,8 @@ KELVANE_WEB_QT_OPTIONS=(
   # The game reads raw pixels from its resources: no JPEG, GIF or icon image plugins.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_sql_sqlite=OFF
+  # Not in the shared trim: the Windows style plugin needs the input dialog.
+  -DFEATURE_inputdialog=OFF
 )
 
 # Debian's emscripten as Qt's build and the game's expect it. Qt's CMake asks the SDK's own

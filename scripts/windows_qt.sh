@@ -27,12 +27,6 @@ KELVANE_QT_OPTIONS=(
 # Prints the folder of the cached Qt for Windows, building it first if it is not there.
 kelvane_windows_qt() {
   local toolchain="$PWD/packaging/windows/mingw-w64.cmake"
-  # The Windows style plugin needs the input dialog, which the browser's Qt leaves out.
-  local trim=() option
-  for option in "${KELVANE_QT_TRIM[@]}"; do
-    [ "$option" = -DFEATURE_inputdialog=OFF ] || trim+=("$option")
-  done
-  local KELVANE_QT_TRIM=("${trim[@]}")
   kelvane_cross_qt win64 Windows "$(x86_64-w64-mingw32-g++-posix --version | head -1)" \
     "$(cat "$toolchain")" -- -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${KELVANE_QT_OPTIONS[@]}"
 }
