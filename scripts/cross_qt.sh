@@ -106,7 +106,15 @@ kelvane_cross_build() {
   kelvane_configure build-host-tools -DCMAKE_BUILD_TYPE=Release -DKELVANE_TESTS=OFF \
     -DKELVANE_BENCHMARKS=OFF
   cmake --build build-host-tools -j "$(nproc)" --target kelvane_artbake
-  kelvane_configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  local toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+  # CMake keeps a build's toolchain for good: a build made against another Qt (one from
+  # before a change to its recipe) starts again, rather than go on with that Qt.
+  if [ -f "$dir/CMakeCache.txt" ] &&
+    ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$dir/CMakeCache.txt"; then
+    echo "kelvane: $dir was built against another Qt; building it again" >&2
+    rm -rf "$dir"
+  fi
+  kelvane_configure "$dir" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DKELVANE_HOST_TOOLS="$PWD/build-host-tools/tools" \
     -DCMAKE_INSTALL_BINDIR=. "$@"
   cmake --build "$dir" -j "$(nproc)"
