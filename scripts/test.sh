@@ -22,11 +22,22 @@ kelvane_qt_source >/dev/null
 mkdir -p build
 windows_qt_ready=build/.windows-qt-ready
 rm -f "$windows_qt_ready"
-( nice -n 19 bash -c 'set -e; shopt -s inherit_errexit
+# In a process group of its own, so that a failure or an interruption here ends all of it.
+setsid nice -n 19 bash -c 'set -e; shopt -s inherit_errexit
   source scripts/packages.sh; source scripts/windows_qt.sh; source scripts/web_qt.sh
-  kelvane_windows_qt >/dev/null; touch "$1"; kelvane_web_qt >/dev/null' - "$windows_qt_ready" ) \
-  >build/cross-qt.log 2>&1 &
+  kelvane_windows_qt >/dev/null; touch "$1"; kelvane_web_qt >/dev/null' - "$windows_qt_ready" \
+  >build/cross-qt.log 2>&1 </dev/null &
 cross_qt=$!
+stop_cross_qt() {
+  if kill -0 "$cross_qt" 2>/dev/null; then
+    kill -TERM -- "-$cross_qt" 2>/dev/null || true
+    echo "kelvane: stopped the background build of Qt for Windows and WebAssembly" \
+      "(its log: build/cross-qt.log)" >&2
+  fi
+}
+trap stop_cross_qt EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 cross_qt_failed() {
   tail -40 build/cross-qt.log >&2
   echo "kelvane: building Qt for Windows or WebAssembly failed; see build/cross-qt.log" >&2

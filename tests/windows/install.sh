@@ -30,9 +30,10 @@ for value in "DisplayName.*Kelvane" "DisplayVersion.*1\.0\.0\.0" "Publisher.*\[V
 done
 echo "install: Program Files, the Start-menu shortcut and the uninstall entry are there" >&2
 
-wine "C:\\Program Files\\Kelvane\\kelvane.exe" &
-pid=$!
+wine_start "C:\\Program Files\\Kelvane\\kelvane.exe"
+pid=$WINE_PROGRAM_PID
 setup_window=$(wait_window Kelvane 425 321) || fail "the installed game did not start"
+echo "install: the installed game's setup window appeared $((SECONDS - WINE_PROGRAM_STARTED)) s after the start" >&2
 # Alt+F4 on the setup window ends the game.
 xdotool windowfocus --sync "$setup_window" key alt+F4
 status=0

@@ -25,6 +25,7 @@ wine_rig_start() {
     [ "$tries" -lt 100 ] || { echo "windows tests: Xvfb did not start" >&2; return 1; }
     sleep 0.1
   done
+  local started=$SECONDS
   wineboot -i >/dev/null 2>&1
   # Windows smooths text with ClearType unless told not to; a new Wine prefix does not, and
   # then loses the one-pixel stems of small text (a capital I vanishes).
@@ -39,6 +40,7 @@ wine_rig_start() {
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1
   ln -s "$WINEPREFIX/drive_c" "$WINE_SCRATCH/drive_c"
+  echo "windows tests: the Wine prefix was ready after $((SECONDS - started)) s" >&2
 }
 
 wine_rig_stop() {
@@ -48,8 +50,42 @@ wine_rig_stop() {
   rm -rf "$WINE_SCRATCH"
 }
 
+# A Windows program started by the tests: its output goes to a log of its own, which a failure
+# prints. Sets WINE_PROGRAM_PID and WINE_PROGRAM_LOG.
+wine_start() {
+  WINE_PROGRAM_LOG="$(mktemp "$WINE_SCRATCH/wine-program.XXXXXX")"
+  WINEDEBUG=err+all,fixme-all wine "$@" >"$WINE_PROGRAM_LOG" 2>&1 &
+  WINE_PROGRAM_PID=$!
+  WINE_PROGRAM_STARTED=$SECONDS
+}
+
+# What a failed wait saw: every X window with its caption, map state and size, whether the
+# program is still running, and what Wine printed.
+rig_report() {
+  echo "windows tests: the X windows:" >&2
+  local id
+  for id in $(xdotool search --name '' 2>/dev/null); do
+    xwininfo -id "$id" 2>/dev/null | awk -v id="$id" '
+      /xwininfo: Window id/ {sub(/.*Window id: [^ ]+ /, ""); name=$0}
+      /Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+      /^  Width/ {w=$2} /^  Height/ {h=$2} /Map State/ {m=$3}
+      END {if (name != "(has no name)") printf "  %s %s %s %dx%d at (%d, %d)\n", id, name, m, w, h, x, y}' >&2
+  done
+  if [ -n "${WINE_PROGRAM_PID:-}" ]; then
+    if kill -0 "$WINE_PROGRAM_PID" 2>/dev/null; then
+      echo "windows tests: the program is still running, $((SECONDS - WINE_PROGRAM_STARTED)) s after it was started" >&2
+    else
+      echo "windows tests: the program is no longer running" >&2
+    fi
+    echo "windows tests: what Wine printed ($WINE_PROGRAM_LOG):" >&2
+    tail -40 "$WINE_PROGRAM_LOG" >&2 || true
+  fi
+  echo "windows tests: the load: $(cat /proc/loadavg)" >&2
+}
+
 fail() {
   echo "windows tests: FAILED: $*" >&2
+  rig_report
   if [ -n "${DISPLAY:-}" ] && command -v import >/dev/null; then
     import -window root "${TMPDIR:-/tmp}/kelvane-wine-failure.png" 2>/dev/null &&
       echo "windows tests: the screen at the failure: ${TMPDIR:-/tmp}/kelvane-wine-failure.png" >&2
@@ -74,11 +110,15 @@ window_geometry() {
     /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
 }
 
+# How long a wait for a Windows program's window lasts. A program's first start in a new prefix
+# on a busy machine can take over a minute; a failure only waits longer.
+WINE_WAIT_SECONDS=${KELVANE_WINE_WAIT_SECONDS:-150}
+
 # Waits until a visible window captioned $1 with the client size $2 x $3 is there; prints
 # its id.
 wait_window() {
-  local caption="$1" width="$2" height="$3" tries=0 id
-  while [ "$tries" -lt 300 ]; do
+  local caption="$1" width="$2" height="$3" id deadline=$((SECONDS + WINE_WAIT_SECONDS))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     for id in $(windows_named "$caption"); do
       read -r _ _ w h <<<"$(window_geometry "$id")"
       if [ "$w" = "$width" ] && [ "$h" = "$height" ]; then
@@ -86,7 +126,6 @@ wait_window() {
         return 0
       fi
     done
-    tries=$((tries + 1))
     sleep 0.1
   done
   return 1
@@ -94,10 +133,9 @@ wait_window() {
 
 # Waits until window $1 is no longer visible.
 wait_gone() {
-  local tries=0
+  local deadline=$((SECONDS + WINE_WAIT_SECONDS))
   while xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 300 ] || return 1
+    [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }

@@ -17,10 +17,11 @@ PLAY_AGAIN=(117 60)
 QUIT=(237 60)
 GRID_BOTTOM=245
 
-wine "$exe" &
-game_pid=$!
+wine_start "$exe"
+game_pid=$WINE_PROGRAM_PID
 
 setup=$(wait_window Kelvane "${SETUP[@]}") || fail "the setup window did not appear"
+echo "play: the setup window appeared $((SECONDS - WINE_PROGRAM_STARTED)) s after the start" >&2
 read -r x y _ _ <<<"$(window_geometry "$setup")"
 # Windows puts a window's frame at the designed place; its client area lies within the frame.
 [ "$x" -ge 97 ] && [ "$x" -le 105 ] && [ "$y" -ge 65 ] && [ "$y" -le 100 ] ||
