@@ -5,6 +5,9 @@
 #ifdef Q_OS_WASM
 #include "platform/Browser.h"
 #endif
+#ifdef KELVANE_PAGE_WATCH
+#include "app/PageWatch.h"
+#endif
 
 #include <QApplication>
 #include <cstdio>
@@ -45,6 +48,9 @@ int main(int argc, char** argv) {
     kelvane::platform::prepareBrowserPage();
 #endif
     kelvane::app::createForms();
+#ifdef KELVANE_PAGE_WATCH
+    kelvane::app::watchFromPage();
+#endif
 #ifdef Q_OS_WASM
     kelvane::platform::markFirstPaint(*kelvane::ui::FMain);
 #endif

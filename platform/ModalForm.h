@@ -14,7 +14,7 @@ class QEventLoop;
 namespace kelvane::platform {
 
 // A message box with one OK button, modal over every window of the program; `then` runs once
-// it is closed. Outside a browser the call returns after that.
+// it is closed. Outside a browser the call returns after that (in a browser: ModalBrowser.cpp).
 void showInformation(QWidget* parent, const QString& title, const QString& text,
                      const std::function<void()>& then);
 
@@ -56,13 +56,28 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    int showDocked();
     // What follows the modal showing, once the window is closed.
     void afterModal();
-    void dock();
     void placeClearOfKeptInView();
+
+    // Docked in the host (ModalDock.cpp).
+    void dock();
+    int showDocked();
+    void closeDocked();
+    // Whether `event` is meant for the rest of the host, which takes none while docked.
+    bool isForHostWhileDocked(QObject* watched, QEvent& event);
+
+    // Going down and up with the host (ModalFollow.cpp).
+    // Whether the window manager minimised or restored `window`.
+    static bool isMinimiseOrRestore(const QWidget& window, const QEvent& event);
     // Takes `other` down or up with `changed`, which the window manager minimised or restored.
     void followMinimiseOrRestore(QWidget& changed, QWidget& other);
+
+#ifdef Q_OS_WASM
+    // Shown and closed without waiting, in a browser (ModalBrowser.cpp).
+    int showWithoutWaiting();
+    void closeWithoutWaiting();
+#endif
 
     Form* host_ = nullptr;
     bool docked_ = false;

@@ -1,11 +1,16 @@
 #include "platform/WindowDesign.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #ifdef Q_OS_WASM
 #include "platform/Browser.h"
 #endif
 
+#include <algorithm>
 #include <map>
 
 namespace kelvane::platform {
@@ -22,6 +27,11 @@ constexpr auto DesignedFamily = "MS Sans Serif";
 constexpr auto FallbackFamily = "Liberation Sans";
 constexpr int DesignedPointSize = 8;
 constexpr int DesignedPixelSize = 11; // 8 pt at the 96 dpi the layouts were drawn at
+
+// The nearest a widened list comes to the window's edge.
+constexpr int ListEdgeGap = 4;
+// Qt's styles paint a closed list's text this far inside its edit field, at either side.
+constexpr int ListTextInset = 1;
 
 } // namespace
 
@@ -84,6 +94,33 @@ void applyWindowDesign(QWidget& window, QPoint screenPosition) {
 
     window.setFixedSize(window.size());
     window.move(screenPosition);
+}
+
+// A list marked "growsToEntries" in the layout shows every text it can hold whole: where the
+// language's longest one is wider than the designed edit field, the list widens at its trailing
+// edge until the text and the style's inset fit, never closer than ListEdgeGap to the window's
+// edge. Elsewhere it keeps its designed width.
+void growToEntries(QComboBox& list, const QStringList& entries) {
+    if (!list.property("growsToEntries").toBool()) {
+        return;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const int room =
+        list.style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list)
+            .width();
+    const QFontMetrics metrics(list.font());
+    int widest = 0;
+    for (const QString& entry : entries) {
+        widest = std::max(widest, metrics.horizontalAdvance(entry));
+    }
+    if (widest <= room) {
+        return;
+    }
+    const int mostWidth = list.window()->width() - ListEdgeGap - list.x();
+    const int width = std::min(list.width() + widest + 2 * ListTextInset - room, mostWidth);
+    list.resize(std::max(width, list.width()), list.height());
 }
 
 } // namespace kelvane::platform

@@ -2,7 +2,9 @@
 
 #include <QFont>
 #include <QPoint>
+#include <QStringList>
 
+class QComboBox;
 class QWidget;
 
 namespace kelvane::platform {
@@ -16,6 +18,10 @@ void applyWindowDesign(QWidget& window, QPoint screenPosition);
 // In a right-to-left window, moves every control to its mirror image across the window; the
 // controls that share an "unmirroredBlock" name move together, keeping their order inside.
 void mirrorForRightToLeft(QWidget& window);
+
+// A list marked "growsToEntries" in its layout widens at its trailing edge where the longest
+// of `entries` does not fit its designed width; any other list keeps its width.
+void growToEntries(QComboBox& list, const QStringList& entries);
 
 // The font the layouts are designed for, or a free sans of the same pixel height.
 QFont dialogFont();

@@ -152,7 +152,7 @@
     <message>
         <source>Dungeons &amp; Dragons</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Φυλακές και δράκοι</translation>
+        <translation>Μπουντρούμια και δράκοι</translation>
     </message>
     <message>
         <source>Death &amp; Angels</source>
@@ -172,12 +172,12 @@
     <message>
         <source>Ghosts &amp; Witches</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Φαντάσματα &amp; μάγισσες</translation>
+        <translation>Φαντάσματα και μάγισσες</translation>
     </message>
     <message>
         <source>Plane &amp; Helicopter</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Αεροπλάνο &amp; ελικόπτερο</translation>
+        <translation>Αεροπλάνο και ελικόπτερο</translation>
     </message>
     <message>
         <source>Satan &amp; Jesus</source>
@@ -242,12 +242,12 @@
     <message>
         <source>Dungeons</source>
         <extracomment>The first piece of &quot;Dungeons &amp; Dragons&quot;: 81-pixel list, spoken as &quot;B2, Dungeons&quot;.</extracomment>
-        <translation>Φυλακές</translation>
+        <translation>Μπουντρούμι</translation>
     </message>
     <message>
         <source>Dragons</source>
         <extracomment>The second piece of &quot;Dungeons &amp; Dragons&quot;: 81-pixel list, spoken as &quot;B2, Dragons&quot;.</extracomment>
-        <translation>Δράκοι</translation>
+        <translation>Δράκος</translation>
     </message>
     <message>
         <source>Death</source>

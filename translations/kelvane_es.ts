@@ -297,7 +297,7 @@
     <message>
         <source>Helicopters</source>
         <extracomment>The second piece of &quot;Plane &amp; Helicopter&quot;: 81-pixel list, spoken as &quot;B2, Helicopters&quot;.</extracomment>
-        <translation>Helicóptero</translation>
+        <translation>Helicópteros</translation>
     </message>
     <message>
         <source>Satan</source>

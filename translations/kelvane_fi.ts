@@ -358,7 +358,7 @@
     <message>
         <source>You have quit Kelvane.</source>
         <extracomment>The browser page&apos;s line after Quit (a browser tab cannot close itself), spoken.</extracomment>
-        <translation>Kelvane on suljettu.</translation>
+        <translation>Lopetit Kelvanen.</translation>
     </message>
     <message>
         <source>Start Again</source>

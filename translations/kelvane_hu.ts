@@ -152,7 +152,7 @@
     <message>
         <source>Dungeons &amp; Dragons</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>Kazamaták &amp; sárkányok</translation>
+        <translation>Kazamaták és sárkányok</translation>
     </message>
     <message>
         <source>Death &amp; Angels</source>

@@ -177,7 +177,7 @@
     <message>
         <source>Plane &amp; Helicopter</source>
         <extracomment>A picture style in the 145-pixel style list (about 120 pixels of text): the pair of pictures the two sides play with.</extracomment>
-        <translation>飛行機とヘリ</translation>
+        <translation>飛行機とヘリコプター</translation>
     </message>
     <message>
         <source>Satan &amp; Jesus</source>
@@ -297,7 +297,7 @@
     <message>
         <source>Helicopters</source>
         <extracomment>The second piece of &quot;Plane &amp; Helicopter&quot;: 81-pixel list, spoken as &quot;B2, Helicopters&quot;.</extracomment>
-        <translation>ヘリ</translation>
+        <translation>ヘリコプター</translation>
     </message>
     <message>
         <source>Satan</source>

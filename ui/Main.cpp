@@ -5,11 +5,6 @@
 #include "ui/Game.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-
-#include <algorithm>
 
 namespace kelvane::ui {
 
@@ -25,38 +20,6 @@ void refill(QComboBox* list, int s, int selected) {
     list->addItem(pieceName(2 * s));
     list->addItem(pieceName(2 * s + 1));
     list->setCurrentIndex(selected);
-}
-
-// The nearest a widened list comes to the window's edge.
-constexpr int ListEdgeGap = 4;
-// Qt's styles paint a closed list's text this far inside its edit field, at either side.
-constexpr int ListTextInset = 1;
-
-// A list marked "growsToEntries" in the layout shows every text it can hold whole: where the
-// language's longest one is wider than the designed edit field, the list widens at its trailing
-// edge until the text and the style's inset fit, never closer than ListEdgeGap to the window's
-// edge. Elsewhere it keeps its designed width.
-void growToEntries(QComboBox* list, const QStringList& entries) {
-    if (!list->property("growsToEntries").toBool()) {
-        return;
-    }
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    const int room =
-        list->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list)
-            .width();
-    const QFontMetrics metrics(list->font());
-    int widest = 0;
-    for (const QString& entry : entries) {
-        widest = std::max(widest, metrics.horizontalAdvance(entry));
-    }
-    if (widest <= room) {
-        return;
-    }
-    const int mostWidth = list->window()->width() - ListEdgeGap - list->x();
-    const int width = std::min(list->width() + widest + 2 * ListTextInset - room, mostWidth);
-    list->resize(std::max(width, list->width()), list->height());
 }
 
 } // namespace
@@ -86,9 +49,9 @@ TFMain::TFMain(QWidget* parent) : Form(parent) {
     for (int picture = 0; picture < 2 * static_cast<int>(PictureStyles.size()); ++picture) {
         pieceNames << pieceName(picture);
     }
-    growToEntries(ComboStyle, styleNames);
+    platform::growToEntries(*ComboStyle, styleNames);
     for (QComboBox* list : {ComboPimg, ComboP1img, ComboP2img}) {
-        growToEntries(list, pieceNames);
+        platform::growToEntries(*list, pieceNames);
     }
     // Laid out as designed for left to right before the window is mirrored.
     platform::applyWindowDesign(*this, ScreenPosition);

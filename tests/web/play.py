@@ -22,6 +22,10 @@ FRAME_LEFT, FRAME_TOP = 4, 26
 SETUP = (97 + FRAME_LEFT, 65 + FRAME_TOP)
 GAME = (122 + FRAME_LEFT, 96 + FRAME_TOP)
 CELL = 75
+# The buttons Qt draws at the right end of the game window's title bar (its frame is 385 wide).
+GAME_CLOSE = (122 + 385 - 14, 96 + 13)
+GAME_MAXIMISE = (122 + 385 - 30, 96 + 13)
+SETUP_CLOSE = (97 + 433 - 14, 65 + 13)
 
 
 def at(window, x, y):
@@ -122,12 +126,20 @@ def mouse_game(browser, pictures, shots):
     browser.click(*at(SETUP, 328 + 41, 272 + 12))
     text = browser.wait_for_announcement(lambda t: "computer's name" in t, "the name's refusal")
     assert "Player 1" in text, text
-    browser.shot().save(os.path.join(shots, "refusal-en.png"))
+    refusal = browser.shot()
+    refusal.save(os.path.join(shots, "refusal-en.png"))
+    # The setup window's close button under the box ends nothing.
+    browser.click(*SETUP_CLOSE)
+    browser.settle(0.5)
+    assert ImageChops.difference(browser.shot(), refusal).getbbox() is None, \
+        "the setup window's title bar answered under the message box"
     browser.keys(Keys.RETURN)  # OK; the name box has the focus again, its text selected
     browser.settle()
     browser.keys("Ann")
     browser.click(*at(SETUP, 328 + 41, 272 + 12))
-    browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
+    first = browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
+    # The refused name was selected when the box closed, so typing replaced it.
+    assert first.endswith(("Ann's turn", "Computer's turn")), first
 
     # The link label opens the maker's page in a new tab that cannot reach back.
     browser.script("window.kelvaneOpened = []; window.open = (...a) => { kelvaneOpened.push(a); return null; };")
@@ -154,10 +166,19 @@ def mouse_game(browser, pictures, shots):
     board = pictures.board(shot)
     check_finished_board(board, won="draw" not in text)
 
-    # Return is Play Again: the setup window again, and a new game starts from it.
+    # The game window's own title bar is as dead under the result as on a desktop: its close
+    # and maximise buttons change nothing, and the result keeps the keyboard.
+    for button in (GAME_CLOSE, GAME_MAXIMISE):
+        browser.click(*button)
+    browser.settle(0.5)
+    assert ImageChops.difference(browser.shot(), shot).getbbox() is None, \
+        "the game window's title bar answered under the result"
+
+    # Return is Play Again: the setup window again, with the keyboard: Space presses Start
+    # Game, which the mouse pressed last.
     browser.keys(Keys.RETURN)
     browser.settle()
-    browser.click(*at(SETUP, 328 + 41, 272 + 12))
+    browser.keys(Keys.SPACE)
     browser.wait_for_announcement(lambda t: "'s turn" in t and "Congratulations" not in t, "a new game")
     board = pictures.board(browser.shot())
     assert sum(cell is not None for row in board for cell in row) <= 1, board

@@ -3,8 +3,10 @@
 #   1. its test programs that need no window system, under node (ctest in build-web);
 #   2. the page in Debian's headless Chromium, served from 127.0.0.1 (play.py), against the
 #      pictures the Linux build draws (kelvane_contactsheet --pictures, built natively);
-#   3. the page's download, gzip-compressed as a server sends it: at most 8 MB;
-#   4. the start-up benchmark: first paint of the setup window against a bare Qt form built
+#   3. a storm of random clicks, taps and keys over the page, title bars included, on the
+#      tests' build of the game, which lets the page read its windows' states (storm.py);
+#   4. the page's download, gzip-compressed as a server sends it: at most 8 MB;
+#   5. the start-up benchmark: first paint of the setup window against a bare Qt form built
 #      the same way, side by side in one browser (reported, not judged).
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
@@ -21,6 +23,15 @@ cmake --build build-host-tools -j "$(nproc)" --target kelvane_contactsheet
 QT_QPA_PLATFORM=offscreen build-host-tools/tools/kelvane_contactsheet --pictures "$scratch/pictures"
 shots="${KELVANE_WEB_SHOTS:-$scratch/shots}"
 /usr/bin/python3 tests/web/play.py "$site" "$scratch/pictures" "$shots"
+
+echo "web tests: a storm of input over the page" >&2
+cmake --build build-web -j "$(nproc)" --target kelvane_watched
+cp -r "$site" "$scratch/watched"
+for file in kelvane.js kelvane.wasm; do
+  cp "build-web/watched/$file" "$(find "$scratch/watched" -name "$file")"
+done
+/usr/bin/python3 tests/web/storm.py "$scratch/watched" "${KELVANE_WEB_STORM_SEEDS:-3}" \
+  "${KELVANE_WEB_STORM_EVENTS:-1000}"
 
 echo "web tests: the download" >&2
 /usr/bin/python3 tests/web/size.py "$site" 8000000

@@ -1,0 +1,84 @@
+#include "app/PageWatch.h"
+
+#include "ui/Game.h"
+#include "ui/Main.h"
+#include "ui/Win.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace kelvane::app {
+
+namespace {
+
+// How many times the game window has been shown: each showing starts a new game.
+int gamesShown = 0;
+
+// Where a window is on the page, with its frame: x, y, width, height; null while hidden.
+QJsonValue frame(const QWidget& window) {
+    if (!window.isVisible()) {
+        return QJsonValue::Null;
+    }
+    const QRect r = window.frameGeometry();
+    return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
+} // namespace
+
+} // namespace kelvane::app
+
+// What the page reads: the windows' states and the game, as JSON in UTF-8.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvane_window_states() {
+    using namespace kelvane;
+    static std::string text;
+    QJsonArray boxes;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<const QMessageBox*>(window) != nullptr) {
+            boxes.append(app::frame(*window));
+        }
+    }
+    const rules::Game& game = ui::FGame->currentGame();
+    QString board;
+    for (const auto& row : game.board()) {
+        for (const std::int32_t cell : row) {
+            board += cell == rules::Player1   ? QLatin1Char('X')
+                     : cell == rules::Player2 ? QLatin1Char('O')
+                                              : QLatin1Char('.');
+        }
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    const QJsonObject states{
+        {QStringLiteral("setup"), app::frame(*ui::FMain)},
+        {QStringLiteral("game"), app::frame(*ui::FGame)},
+        {QStringLiteral("result"), app::frame(*ui::FWin)},
+        {QStringLiteral("boxes"), boxes},
+        {QStringLiteral("board"), board},
+        {QStringLiteral("over"), game.isOver()},
+        {QStringLiteral("games"), app::gamesShown},
+        {QStringLiteral("focus"), focus != nullptr ? focus->objectName() : QString()},
+    };
+    text = QJsonDocument(states).toJson(QJsonDocument::Compact).toStdString();
+    return text.c_str();
+}
+
+namespace kelvane::app {
+
+void watchFromPage() {
+    QObject::connect(ui::FGame, &platform::Form::showing, ui::FGame, [] { ++gamesShown; });
+    // clang-format off
+    EM_ASM({
+        globalThis.kelvaneWindowStates = function() {
+            return JSON.parse(UTF8ToString(_kelvane_window_states()));
+        };
+    });
+    // clang-format on
+}
+
+} // namespace kelvane::app
