@@ -22,8 +22,9 @@ kelvane_qt_source >/dev/null
 mkdir -p build
 windows_qt_ready=build/.windows-qt-ready
 rm -f "$windows_qt_ready"
-# In a process group of its own, so that a failure or an interruption here ends all of it.
-setsid nice -n 19 bash -c 'set -e; shopt -s inherit_errexit
+# In a process group of its own, so that a failure or an interruption here ends all of it; its
+# disk work too only when nothing else needs the disk.
+setsid nice -n 19 ionice -c 3 bash -c 'set -e; shopt -s inherit_errexit
   source scripts/packages.sh; source scripts/windows_qt.sh; source scripts/web_qt.sh
   kelvane_windows_qt >/dev/null; touch "$1"; kelvane_web_qt >/dev/null' - "$windows_qt_ready" \
   >build/cross-qt.log 2>&1 </dev/null &

@@ -27,6 +27,10 @@ wine_rig_start() {
   done
   local started=$SECONDS
   wineboot -i >/dev/null 2>&1
+  # wineboot can return while the new prefix is still being set up in the background: let that
+  # finish (the server ends with its last program) rather than kill it below, which would leave
+  # the set-up to the first program the tests time.
+  wineserver -w
   # Windows smooths text with ClearType unless told not to; a new Wine prefix does not, and
   # then loses the one-pixel stems of small text (a capital I vanishes).
   local desktop='HKCU\Control Panel\Desktop'
