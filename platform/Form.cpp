@@ -16,6 +16,7 @@ namespace kelvane::platform {
 namespace {
 
 Form* mainForm = nullptr;
+bool inClose = false;
 
 } // namespace
 
@@ -64,11 +65,15 @@ void Form::Close() {
     // Qt destroys the native window of a window it closes; a secondary window only hides,
     // keeping its native window for the next showing.
     if (isMainForm()) {
+        inClose = true;
         close();
+        inClose = false;
     } else {
         Hide();
     }
 }
+
+bool Form::closingOnRequest() { return inClose; }
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

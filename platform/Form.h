@@ -21,6 +21,9 @@ public:
     void Show();  // visible and in front; a hidden window announces `showing` first
     void Hide();  // invisible; everything it holds stays
     void Close(); // main window: request the end of the program; otherwise hide
+    // Whether a Close() is running: the program's own close, which a modal window never holds
+    // back, unlike a close from a window's frame.
+    static bool closingOnRequest();
 
 signals:
     // Every change from hidden to shown, inside the call that shows the window and before it

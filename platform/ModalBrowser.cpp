@@ -1,8 +1,10 @@
 #include "platform/Browser.h"
+#include "platform/Form.h"
 #include "platform/ModalForm.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 
 // A browser cannot wait inside a call for a window to be answered: the result window and the
@@ -12,24 +14,44 @@ namespace kelvane::platform {
 
 namespace {
 
-// Qt 6.4's browser platform draws the title bars itself, and its close button closes a window
-// with QWindow::close(), which passes even where a modal window blocks it: the game window
-// would close under its result. A desktop refuses that close, and so does this filter: while a
-// modal window is up, no other window closes. (Moving a blocked window and its keys and clicks
-// Qt already refuses; its maximise button is refused by every Form.)
+// Qt 6.4's browser platform draws the title bars itself, and lets a click on a window that a
+// modal window blocks reach further than a desktop does. The close button closes the window
+// with QWindow::close(), which passes the block: the game window would close under its result.
+// And the click makes the window the active one, so that the keyboard no longer reaches the
+// modal window. While a modal window is up, this refuses every other window's close but the
+// program's own (Form::Close()), and gives the keyboard back to the modal window. Moving a
+// blocked window, and its keys and clicks, Qt already refuses; every Form refuses maximising.
 class HoldBehindModal : public QObject {
 public:
-    using QObject::QObject;
+    explicit HoldBehindModal(QObject* parent) : QObject(parent) {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* focused) {
+            if (isBlocked(focused)) {
+                QPointer<QWindow> modal = QGuiApplication::modalWindow();
+                QMetaObject::invokeMethod(
+                    modal,
+                    [modal] {
+                        if (modal != nullptr && modal->isVisible()) {
+                            modal->requestActivate();
+                        }
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+    }
+
+    // Whether a modal window is up that `window` is not part of.
+    static bool isBlocked(const QWindow* window) {
+        const QWindow* modal = QGuiApplication::modalWindow();
+        return window != nullptr && modal != nullptr && window != modal &&
+               !modal->isAncestorOf(window);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Close) {
             return false;
         }
-        auto* window = qobject_cast<QWindow*>(watched);
-        const QWindow* modal = QGuiApplication::modalWindow();
-        if (window == nullptr || modal == nullptr || window == modal ||
-            modal->isAncestorOf(window)) {
+        if (Form::closingOnRequest() || !isBlocked(qobject_cast<QWindow*>(watched))) {
             return false;
         }
         event->ignore();

@@ -65,7 +65,14 @@ class Storm:
         if s["boxes"] and (not s["setup"] or s["game"]):
             self.fail("a message box without the setup window under it", s)
         if not up:
-            self.fail("no window up, and the page after Quit not shown", s)
+            # Quit's page follows its windows' hiding on the next turn of the event loop.
+            deadline = time.time() + 5
+            while not self.ended():
+                if time.time() > deadline:
+                    self.fail("no window up for 5 s, and the page after Quit not shown", s)
+                time.sleep(0.05)
+            self.last = None
+            return
         before = self.last
         if before and before["games"] == s["games"]:
             if any(b != "." and b != n for b, n in zip(before["board"], s["board"])):
@@ -129,8 +136,14 @@ class Storm:
                                           "button": "left", "buttons": 0, "clickCount": 1})
 
     def restart(self, origin):
-        self.browser.open(origin + "/")
-        self.browser.script("window.kelvaneErrors = []; addEventListener('error', e => kelvaneErrors.push(String(e.message)));")
+        self.browser.driver.get(origin + "/")
+        # The link label opens the maker's page in a new tab, which would put this one in the
+        # background: the storm counts the openings instead.
+        self.browser.script("window.kelvaneErrors = []; addEventListener('error', e => kelvaneErrors.push(String(e.message)));"
+                            "window.open = () => { window.kelvaneOpened = (window.kelvaneOpened || 0) + 1; return null; };")
+        self.browser.until(lambda: self.browser.script(
+            "return typeof kelvaneWindowStates == 'function' && kelvaneWindowStates().setup != null"),
+            "the setup window after the page started", 60)
         self.last = None
 
     def run(self, origin, events):
