@@ -90,6 +90,11 @@ class Storm:
         """A point on the page: on a control of a window that is up, on a title bar (its
         buttons most of all), or anywhere."""
         r = self.random.random()
+        blocked = [s[name] for name in ("setup", "game") if s[name]] if s["result"] or s["boxes"] else []
+        if blocked and r < 0.3:
+            # Under a modal window, the buttons of the windows it blocks most of all.
+            x, y, w, _ = self.random.choice(blocked)
+            return (x + w - self.random.choice((14, 30)) + self.random.randint(-4, 4), y + 13)
         windows = [(name, s[name]) for name in ("setup", "game", "result") if s[name]]
         windows += [("box", frame) for frame in s["boxes"]]
         if windows and r < 0.55:
