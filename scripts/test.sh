@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds Kelvane and runs the whole test suite: once in Release, once built with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then builds and checks the Debian package,
-# and builds it again from the source release elsewhere to check it is the same; last, builds
-# the Windows game, zip and installer (Qt for Windows once, cached) and tests them under Wine;
-# then the browser game (Qt for WebAssembly once, cached) and tests it in headless Chromium.
+# and builds it again from the source release elsewhere to check it is the same; then builds
+# the browser game (Qt for WebAssembly once, cached) and tests it in headless Chromium; last,
+# the Windows game, zip and installer (Qt for Windows once, cached), tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -16,17 +16,19 @@ kelvane_rig_user
 # Qt for Windows and for WebAssembly take the longest to build, once, while much of the rest
 # waits on windows and servers: both are built from the start, one after the other, in the
 # background at the lowest priority (the timed window tests keep the processors when they
-# need them), and the Windows and browser parts each wait for theirs. Qt's source is
-# fetched first, here, so that apt has finished before anything else runs.
+# need them), and the browser and Windows parts each wait for theirs. Qt for WebAssembly comes
+# first: the browser part is the longer one and runs while Qt for Windows builds, so what is
+# left at the end, alone, is the shorter Windows part. Qt's source is fetched first, here, so
+# that apt has finished before anything else runs.
 kelvane_qt_source >/dev/null
 mkdir -p build
-windows_qt_ready=build/.windows-qt-ready
-rm -f "$windows_qt_ready"
+web_qt_ready=build/.web-qt-ready
+rm -f "$web_qt_ready"
 # In a process group of its own, so that a failure or an interruption here ends all of it; its
 # disk work too only when nothing else needs the disk.
 setsid nice -n 19 ionice -c 3 bash -c 'set -e; shopt -s inherit_errexit
   source scripts/packages.sh; source scripts/windows_qt.sh; source scripts/web_qt.sh
-  kelvane_windows_qt >/dev/null; touch "$1"; kelvane_web_qt >/dev/null' - "$windows_qt_ready" \
+  kelvane_web_qt >/dev/null; touch "$1"; kelvane_windows_qt >/dev/null' - "$web_qt_ready" \
   >build/cross-qt.log 2>&1 </dev/null &
 cross_qt=$!
 stop_cross_qt() {
@@ -56,11 +58,11 @@ LSAN_OPTIONS=suppressions="$PWD/tests/support/lsan.supp":print_suppressions=0 \
 
 scripts/package.sh
 scripts/check_rebuild.sh
-# The Windows part as soon as its Qt is there (the browser's builds on meanwhile).
-while [ ! -e "$windows_qt_ready" ] && kill -0 "$cross_qt" 2>/dev/null; do
+# The browser part as soon as its Qt is there (Qt for Windows builds on meanwhile).
+while [ ! -e "$web_qt_ready" ] && kill -0 "$cross_qt" 2>/dev/null; do
   sleep 5
 done
-[ -e "$windows_qt_ready" ] || cross_qt_failed
-scripts/windows.sh --test
-wait "$cross_qt" || cross_qt_failed
+[ -e "$web_qt_ready" ] || cross_qt_failed
 scripts/web.sh --test
+wait "$cross_qt" || cross_qt_failed
+scripts/windows.sh --test
