@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <private/qhighdpiscaling_p.h>
 
 #include <emscripten.h>
 
@@ -28,6 +29,11 @@ QJsonValue frame(const QWidget& window) {
     }
     const QRect r = window.frameGeometry();
     return QJsonArray{r.x(), r.y(), r.width(), r.height()};
+}
+
+QJsonArray origin(const QWidget& window) {
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    return QJsonArray{at.x(), at.y()};
 }
 
 } // namespace
@@ -63,6 +69,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvane_window_states() {
         {QStringLiteral("over"), game.isOver()},
         {QStringLiteral("games"), app::gamesShown},
         {QStringLiteral("focus"), focus != nullptr ? focus->objectName() : QString()},
+        // The windows' pixels over the page's, below 1 where the page fits the windows to
+        // itself; and each window's content origin, in the windows' pixels.
+        {QStringLiteral("scale"), QHighDpiScaling::factor(ui::FMain->screen())},
+        {QStringLiteral("content"),
+         QJsonObject{{QStringLiteral("setup"), app::origin(*ui::FMain)},
+                     {QStringLiteral("game"), app::origin(*ui::FGame)},
+                     {QStringLiteral("result"), app::origin(*ui::FWin)}}},
     };
     text = QJsonDocument(states).toJson(QJsonDocument::Compact).toStdString();
     return text.c_str();

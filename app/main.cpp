@@ -4,6 +4,9 @@
 #include "platform/Desktop.h"
 #ifdef Q_OS_WASM
 #include "platform/Browser.h"
+#include "platform/PageFit.h"
+#include "ui/Game.h"
+#include "ui/Win.h"
 #endif
 #ifdef KELVANE_PAGE_WATCH
 #include "app/PageWatch.h"
@@ -48,6 +51,9 @@ int main(int argc, char** argv) {
     kelvane::platform::prepareBrowserPage();
 #endif
     kelvane::app::createForms();
+#ifdef Q_OS_WASM
+    kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin);
+#endif
 #ifdef KELVANE_PAGE_WATCH
     kelvane::app::watchFromPage();
 #endif

@@ -41,6 +41,30 @@ void ModalForm::keepInView(std::vector<const QWidget*> controls) {
     designedPlace_ = pos();
 }
 
+QRect ModalForm::frameWhenShown(const QMargins& frame) const {
+    const QSize frameSize = size().grownBy(frame);
+    if (keptInView_.empty() || !designedPlace_) {
+        return {pos(), frameSize};
+    }
+    QRect kept;
+    for (const QWidget* control : keptInView_) {
+        const QWidget* window = control->window();
+        kept |= QRect(window->pos() + QPoint(frame.left(), frame.top()) + control->mapTo(window, QPoint()),
+                      control->size());
+    }
+    const QRect roomBelow(kept.topLeft(), QSize(1 << 20, 1 << 20));
+    return {frameBelow(*designedPlace_, frameSize, kept, roomBelow), frameSize};
+}
+
+void ModalForm::setDesignedPlace(QPoint place) {
+    designedPlace_ = place;
+    if (isVisible()) {
+        placeClearOfKeptInView();
+    } else {
+        move(place);
+    }
+}
+
 void ModalForm::placeClearOfKeptInView() {
     if (keptInView_.empty() || !designedPlace_) {
         return;

@@ -34,6 +34,11 @@ public:
     // Where the desktop honours placement, the window's frame starts below these controls as
     // they show on the screen, or at its designed place where that is below them already.
     void keepInView(std::vector<const QWidget*> controls);
+    // Where the frame, with `frame` around the content, shows when nothing stops it going
+    // below what it keeps in view; for windows not yet shown, at their designed places.
+    QRect frameWhenShown(const QMargins& frame) const;
+    // Moves the designed place; a window that is up goes at once to where it would show.
+    void setDesignedPlace(QPoint place);
 
     // Shows the window in front, blocks input to every other window of the program and
     // returns after the window has been closed. In a browser, where the program cannot wait

@@ -8,6 +8,15 @@ globalThis.kelvanePage = (() => {
 
   function painted() {
     $("loading").hidden = true;
+    keepForOffline();
+  }
+
+  // Once the game is up, a service worker keeps the page's files for playing offline (where
+  // the page is served over HTTPS or from this computer).
+  function keepForOffline() {
+    if ("serviceWorker" in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
   }
 
   function announce(message) {

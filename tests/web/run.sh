@@ -5,8 +5,11 @@
 #      pictures the Linux build draws (kelvane_contactsheet --pictures, built natively);
 #   3. a storm of random clicks, taps and keys over the page, title bars included, on the
 #      tests' build of the game, which lets the page read its windows' states (storm.py);
-#   4. the page's download, gzip-compressed as a server sends it: at most 8 MB;
-#   5. the start-up benchmark: first paint of the setup window against a bare Qt form built
+#   4. the page on phones, in Chromium's phone emulation with touch (phone.py, on the tests'
+#      build): fitted to the page upright and on its side, games by taps, a phone turned in
+#      the middle of a game, and an offline start after one visit;
+#   5. the page's download, gzip-compressed as a server sends it: at most 8 MB;
+#   6. the start-up benchmark: first paint of the setup window against a bare Qt form built
 #      the same way, side by side in one browser (reported, not judged).
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
@@ -32,6 +35,9 @@ for file in kelvane.js kelvane.wasm; do
 done
 /usr/bin/python3 tests/web/storm.py "$scratch/watched" "${KELVANE_WEB_STORM_SEEDS:-3}" \
   "${KELVANE_WEB_STORM_EVENTS:-1000}"
+
+echo "web tests: the page on phones" >&2
+/usr/bin/python3 tests/web/phone.py "$scratch/watched" "$shots/phone"
 
 echo "web tests: the download" >&2
 /usr/bin/python3 tests/web/size.py "$site" 8000000
