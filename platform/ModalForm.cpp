@@ -49,7 +49,8 @@ QRect ModalForm::frameWhenShown(const QMargins& frame) const {
     QRect kept;
     for (const QWidget* control : keptInView_) {
         const QWidget* window = control->window();
-        kept |= QRect(window->pos() + QPoint(frame.left(), frame.top()) + control->mapTo(window, QPoint()),
+        kept |= QRect(window->pos() + QPoint(frame.left(), frame.top()) +
+                          control->mapTo(window, QPoint()),
                       control->size());
     }
     const QRect roomBelow(kept.topLeft(), QSize(1 << 20, 1 << 20));

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformscreen.h>
 #include <private/qguiapplication_p.h>
 #include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +49,9 @@ private:
     QRectF shownGroup(double scale) const {
         const auto shown = [scale](QPoint framePlace, QSize content) {
             return QRectF(QPointF(framePlace) * scale,
-                          QSizeF(content) * scale + QSizeF(BrowserFrame.left() + BrowserFrame.right(),
-                                                           BrowserFrame.top() + BrowserFrame.bottom()));
+                          QSizeF(content) * scale +
+                              QSizeF(BrowserFrame.left() + BrowserFrame.right(),
+                                     BrowserFrame.top() + BrowserFrame.bottom()));
         };
         QRectF group;
         for (const Placed& placed : placed_) {
@@ -114,14 +115,16 @@ private:
         // The result goes below the grid from its new designed place, once the game window's
         // move has come back from the window system.
         place(result_, result_.pos());
-        QTimer::singleShot(0, this, [this] { result_.setDesignedPlace(resultDesigned_ + offset_); });
+        QTimer::singleShot(0, this,
+                           [this] { result_.setDesignedPlace(resultDesigned_ + offset_); });
     }
 
     // Puts a window's frame at `frame`, in the windows' pixels. A native window keeps its size
     // in the page's pixels when the scale changes: it is given its size again.
     static void place(QWidget& window, QPoint frame) {
         window.move(frame);
-        if (QWindow* native = window.windowHandle(); native != nullptr && native->handle() != nullptr) {
+        if (QWindow* native = window.windowHandle();
+            native != nullptr && native->handle() != nullptr) {
             native->resize(window.size());
             native->setFramePosition(frame);
             // Drawn again at the new scale: the same size in the windows' pixels asks for no
