@@ -80,8 +80,12 @@ private:
                 const QSizeF size = shownGroup(s).size();
                 return size.width() <= room.width() && size.height() <= room.height();
             };
+            // Never fewer device pixels than the windows' own: Qt 6.4's widgets draw their
+            // contents unscaled, and cut off, in windows drawn below one device pixel to a
+            // pixel. On a screen of one device pixel to a CSS pixel the windows only move.
+            const double lowest = std::min(1.0, 1.0 / screen->handle()->devicePixelRatio());
             // The largest scale that fits, to a hundredth of a pixel on the page.
-            double low = 0.1;
+            double low = lowest;
             double high = 1.0;
             if (fits(high)) {
                 low = high;
@@ -91,10 +95,12 @@ private:
                 (fits(middle) ? low : high) = middle;
             }
             scale = low;
-            // Centred on the page.
+            // Centred on the page where it fits; where it cannot, from the page's top left
+            // corner, so that the title bars stay in reach.
             const QRectF group = shownGroup(scale);
-            const QPointF corner((page.width() - group.width()) / 2,
-                                 (page.height() - group.height()) / 2);
+            const QPointF corner(
+                std::max<double>(PageMargin, (page.width() - group.width()) / 2),
+                std::max<double>(PageMargin, (page.height() - group.height()) / 2));
             offset = ((corner - group.topLeft()) / scale).toPoint();
         }
         if (scale == scale_ && offset == offset_) {

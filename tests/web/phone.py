@@ -162,6 +162,33 @@ def turned_mid_game(server, shots, size):
         phone.close()
 
 
+def small_desktop_window(server, shots):
+    """A desktop browser's window made small: at two device pixels to a CSS pixel the windows
+    are drawn smaller and the setup window is wholly in view; at one, where Qt cannot draw them smaller,
+    they move so that the setup window's title bar is in reach."""
+    size = (700, 420)
+    for ratio in (2, 1):
+        browser = Browser(ratio=ratio, size=size)
+        try:
+            browser.open(server.origin + "/")
+            browser.settle(0.5)
+            s = browser.script("return kelvaneWindowStates()")
+            x, y, w, h = s["setup"]
+            if ratio == 2:
+                assert s["scale"] < 1, "the windows were not drawn smaller: %s" % s["scale"]
+                left, top = x * s["scale"], y * s["scale"]
+                right, bottom = (x + w) * s["scale"], (y + h) * s["scale"]
+                assert left >= 0 and top >= 0 and right <= size[0] and bottom <= size[1], (
+                    "the setup window is cut off at %s: %s" % (size, s["setup"]))
+            else:
+                assert s["scale"] == 1, "drawn below one device pixel to a pixel: %s" % s["scale"]
+                assert 0 <= x and 0 <= y and x + w <= size[0], (
+                    "the setup window's title bar is out of reach at %s: %s" % (size, s["setup"]))
+            browser.shot().save(os.path.join(shots, "small-window-%dx%d-dpr%d.png" % (size + (ratio,))))
+        finally:
+            browser.close()
+
+
 def offline_after_one_visit(site, shots):
     """After one visit the page plays with no network and no server."""
     server = Server(site)
@@ -205,6 +232,8 @@ def main():
                 print("phone: %d x %d: a game by taps, every window in view" % size)
         turned_mid_game(server, shots, PHONES[1])
         print("phone: turned in the middle of a game and under its result")
+        small_desktop_window(server, shots)
+        print("phone: a small desktop browser window, at two device pixels to a pixel and at one")
     finally:
         server.close()
     kept = offline_after_one_visit(site, shots)
