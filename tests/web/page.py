@@ -128,6 +128,17 @@ class Browser:
             "type": kind, "x": x, "y": y, "button": "left", "buttons": 1 if kind == "mousePressed" else 0,
             "clickCount": 1})
 
+    def touch(self, x, y, slide=0):
+        """A one-finger tap at page point (x, y) in CSS pixels, sliding `slide` pixels on the way
+        (with touch emulation on). Nothing waits after it."""
+        def send(kind, points):
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        send("touchStart", [{"x": x, "y": y}])
+        if slide:
+            for step in range(1, 4):
+                send("touchMove", [{"x": x + slide * step / 3, "y": y + slide * step / 6}])
+        send("touchEnd", [])
+
     def move(self, x, y):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
 

@@ -57,14 +57,7 @@ class Phone:
         return ((origin[0] + x) * s["scale"], (origin[1] + y) * s["scale"])
 
     def tap(self, place, slide=0):
-        x, y = self.page_point(place)
-        touch = self.browser.driver.execute_cdp_cmd
-        touch("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        if slide:
-            for step in range(1, 4):
-                touch("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
-                    {"x": x + slide * step / 3, "y": y + slide * step / 6}]})
-        touch("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.browser.touch(*self.page_point(place), slide=slide)
         self.browser.settle(0.15)
 
     def until(self, condition, what, timeout=20):
@@ -115,12 +108,8 @@ def game_by_taps(server, shots, size):
         phone.check_in_view(where + " result")
         phone.shot(shots, "result")
         # A double tap on the page's background zooms nothing.
-        x, y = size[0] - 3, size[1] - 3
         for _ in range(2):
-            phone.browser.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-                "type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-            phone.browser.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-                "type": "touchEnd", "touchPoints": []})
+            phone.browser.touch(size[0] - 3, size[1] - 3)
             time.sleep(0.08)
         phone.browser.settle(0.5)
         zoom = phone.browser.script("return visualViewport.scale")

@@ -120,8 +120,7 @@ class Storm:
         self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(base, type="keyUp"))
 
     def tap(self, x, y):
-        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-            self.browser.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        self.browser.touch(x, y)
 
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
