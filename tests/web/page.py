@@ -83,7 +83,9 @@ class Browser:
     def wait_for_mark(self, name, timeout=60):
         deadline = time.time() + timeout
         while time.time() < deadline:
-            marks = self.script("return performance.getEntriesByName(arguments[0])"
+            # Marks only: Chromium times its own first paint of the page under the name
+            # "first-paint" too, which is the loading panel, long before the program's.
+            marks = self.script("return performance.getEntriesByName(arguments[0], 'mark')"
                                 ".map(m => m.startTime)", name)
             if marks:
                 return marks[0]
