@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <private/qhighdpiscaling_p.h>
 
@@ -60,6 +62,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvane_window_states() {
         }
     }
     const QWidget* focus = QApplication::focusWidget();
+    // The texts of the setup window's name fields, and the game window's labels with where
+    // they are (x, y, width, height, in the windows' pixels).
+    QJsonObject fields;
+    for (const QLineEdit* field : ui::FMain->findChildren<QLineEdit*>()) {
+        fields.insert(field->objectName(), field->text());
+    }
+    QJsonArray gameTexts;
+    for (const QLabel* label : ui::FGame->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
+            const QPoint at = label->mapToGlobal(QPoint(0, 0));
+            gameTexts.append(QJsonArray{label->text(), at.x(), at.y(), label->width(),
+                                        label->height()});
+        }
+    }
     const QJsonObject states{
         {QStringLiteral("setup"), app::frame(*ui::FMain)},
         {QStringLiteral("game"), app::frame(*ui::FGame)},
@@ -69,6 +85,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvane_window_states() {
         {QStringLiteral("over"), game.isOver()},
         {QStringLiteral("games"), app::gamesShown},
         {QStringLiteral("focus"), focus != nullptr ? focus->objectName() : QString()},
+        {QStringLiteral("fields"), fields},
+        {QStringLiteral("gameTexts"), gameTexts},
         // The windows' pixels over the page's, below 1 where the page fits the windows to
         // itself; and each window's content origin, in the windows' pixels.
         {QStringLiteral("scale"), QHighDpiScaling::factor(ui::FMain->screen())},

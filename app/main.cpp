@@ -5,6 +5,7 @@
 #ifdef Q_OS_WASM
 #include "platform/Browser.h"
 #include "platform/PageFit.h"
+#include "platform/TextBridge.h"
 #include "ui/Game.h"
 #include "ui/Win.h"
 #endif
@@ -47,20 +48,26 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, args);
     kelvane::app::setIdentity();
     kelvane::app::installLanguage();
+    const auto showSetup = [] {
+        kelvane::app::createForms();
 #ifdef Q_OS_WASM
-    kelvane::platform::prepareBrowserPage();
-#endif
-    kelvane::app::createForms();
-#ifdef Q_OS_WASM
-    kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin);
+        kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin);
+        kelvane::platform::bridgeTextFields();
 #endif
 #ifdef KELVANE_PAGE_WATCH
-    kelvane::app::watchFromPage();
+        kelvane::app::watchFromPage();
 #endif
 #ifdef Q_OS_WASM
-    kelvane::platform::markFirstPaint(*kelvane::ui::FMain);
+        kelvane::platform::markFirstPaint(*kelvane::ui::FMain);
 #endif
-    kelvane::ui::FMain->Show();
+        kelvane::ui::FMain->Show();
+    };
+#ifdef Q_OS_WASM
+    // In a browser the windows wait for the page's fonts, which may come over the network.
+    kelvane::platform::prepareBrowserPage(showSetup);
+#else
+    showSetup();
+#endif
     // In a browser this hands control to the page's own event loop and never returns.
     const int status = QApplication::exec();
     kelvane::app::destroyForms();

@@ -10,6 +10,11 @@
 #include <QWidget>
 
 #include <emscripten.h>
+#include <emscripten/fetch.h>
+
+#include <cstring>
+#include <functional>
+#include <utility>
 
 namespace kelvane::platform {
 
@@ -83,47 +88,81 @@ QString pageLanguageTag() {
                               : QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
-// The CJK font that a language's texts are drawn in, as the desktop picks it by language.
-QString cjkFamily() {
+// A CJK font that a language's texts are drawn in, as the desktop picks it by language, and
+// its file on the page (packaging/web).
+struct CjkFont {
+    QString family;
+    QString file;
+};
+
+CjkFont cjkFont() {
     const QString language = catalogueLanguage();
+    const auto font = [](const char* region) {
+        return CjkFont{QStringLiteral("Noto Sans CJK ") + QString::fromLatin1(region).toUpper(),
+                       QStringLiteral("fonts/NotoSansCJK%1-Subset.otf").arg(QLatin1String(region))};
+    };
     if (language.startsWith(QLatin1String("ja"))) {
-        return QStringLiteral("Noto Sans CJK JP");
+        return font("jp");
     }
     if (language.startsWith(QLatin1String("ko"))) {
-        return QStringLiteral("Noto Sans CJK KR");
+        return font("kr");
     }
     if (language == QLatin1String("zh_TW")) {
-        return QStringLiteral("Noto Sans CJK TC");
+        return font("tc");
     }
     if (language.startsWith(QLatin1String("zh"))) {
-        return QStringLiteral("Noto Sans CJK SC");
+        return font("sc");
     }
     return {};
 }
 
+void addFont(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QFontDatabase::addApplicationFontFromData(file.readAll());
+    }
+}
+
+std::function<void()> whenFontsReady;
+
+void fontFetched(emscripten_fetch_t* fetch) {
+    if (fetch->status == 200) {
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray(fetch->data, qsizetype(fetch->numBytes)));
+    }
+    emscripten_fetch_close(fetch);
+    std::exchange(whenFontsReady, nullptr)();
+}
+
 } // namespace
 
-void prepareBrowserPage() {
-    // Built in by packaging/web: the designed fallback font whole, the CJK fonts cut down to
-    // the catalogues' characters.
-    static const char* const fonts[] = {
-        ":/kelvane/fonts/LiberationSans-Regular.ttf", ":/kelvane/fonts/NotoSansCJKjp-Subset.otf",
-        ":/kelvane/fonts/NotoSansCJKkr-Subset.otf",   ":/kelvane/fonts/NotoSansCJKsc-Subset.otf",
-        ":/kelvane/fonts/NotoSansCJKtc-Subset.otf",
-    };
-    for (const char* font : fonts) {
-        QFile file(QString::fromLatin1(font));
-        if (file.open(QIODevice::ReadOnly)) {
-            QFontDatabase::addApplicationFontFromData(file.readAll());
-        }
-    }
+void prepareBrowserPage(std::function<void()> ready) {
+    // Built in by packaging/web: the designed fallback font and Qt's own fallback. Each font
+    // registered costs the start its parsing.
+    addFont(QStringLiteral(":/kelvane/fonts/LiberationSans-Regular.ttf"));
+    addFont(QStringLiteral(":/kelvane/fonts/DejaVuSans-Subset.ttf"));
     pageLanguage(pageLanguageTag().toUtf8().constData(),
                  QGuiApplication::layoutDirection() == Qt::RightToLeft ? 1 : 0);
+    const QString cjk = cjkFont().file;
+    if (cjk.isEmpty()) {
+        ready();
+        return;
+    }
+    // The CJK font of the page's language, a file of the page, fetched before the windows are
+    // built; without it (a failed fetch) they still come, with boxes for its letters.
+    whenFontsReady = std::move(ready);
+    emscripten_fetch_attr_t request;
+    emscripten_fetch_attr_init(&request);
+    std::strcpy(request.requestMethod, "GET");
+    request.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    request.onsuccess = fontFetched;
+    request.onerror = fontFetched;
+    emscripten_fetch(&request, cjk.toUtf8().constData());
 }
 
 QStringList browserFontFamilies(const QString& designed) {
     QStringList families{designed};
-    if (const QString cjk = cjkFamily(); !cjk.isEmpty()) {
+    if (const QString cjk = cjkFont().family; !cjk.isEmpty()) {
         families << cjk;
     }
     return families;

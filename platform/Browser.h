@@ -5,15 +5,18 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace kelvane::platform {
 
 // Before the first window, once the language is installed: the fonts the desktop would have
-// (the designed fallback font and, for Chinese, Japanese and Korean, the catalogues'
-// characters from the desktop's CJK font), and the page told the game's language and
-// direction, so that a screen reader reads the live region in the right voice.
-void prepareBrowserPage();
+// (the designed fallback font, Qt's own fallback and, for Chinese, Japanese and Korean, the
+// catalogue's characters from the desktop's CJK font, fetched from the page), and the page
+// told the game's language and direction, so that a screen reader reads the live region in
+// the right voice. `ready` runs once the fonts are there: at once, or when the fetch ends.
+void prepareBrowserPage(std::function<void()> ready);
 // The families a window's font asks for, in order: the designed one, then the CJK font of the
 // game's language, if it has one.
 QStringList browserFontFamilies(const QString& designed);

@@ -49,12 +49,17 @@ kelvane_qt_source() {
   echo "$source/src"
 }
 
-# kelvane_cross_qt NAME LABEL COMPILER-VERSION RECIPE-TEXT -- CMAKE-ARGUMENT...
+# kelvane_cross_qt NAME LABEL COMPILER-VERSION RECIPE-TEXT [PATCH] -- CMAKE-ARGUMENT...
 # Prints the folder of the cached Qt NAME (qt-<version>-NAME-<key>), building it first if it is
-# not there. Called as qt="$(kelvane_cross_qt ...)", where errors do not end a script by
-# themselves: each step that can fail returns.
+# not there. PATCH, a file, is applied to a copy of the source for this build alone; RECIPE-TEXT
+# should hold it, so that a change to it builds a new Qt. Called as qt="$(kelvane_cross_qt ...)",
+# where errors do not end a script by themselves: each step that can fail returns.
 kelvane_cross_qt() {
-  local name="$1" label="$2" compiler="$3" recipe="$4"
+  local name="$1" label="$2" compiler="$3" recipe="$4" patch=""
+  if [ "$5" != -- ]; then
+    patch="$5"
+    shift
+  fi
   shift 5
   local src qt_version key
   src="$(kelvane_qt_source)" || return 1
@@ -69,6 +74,10 @@ kelvane_cross_qt() {
   rm -rf "$work"
   mkdir -p "$work"
   echo "kelvane: building Qt $qt_version for $label into $prefix (about 20 minutes on two idle cores; once)" >&2
+  if [ -n "$patch" ]; then
+    cp -a "$src" "$work/src" && patch -s -d "$work/src" -p1 <"$patch" || return 1
+    src="$work/src"
+  fi
   cmake -G Ninja -S "$src" -B "$work/build" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     -DCMAKE_INSTALL_PREFIX="$work/install" "$@" "${KELVANE_QT_TRIM[@]}" > "$work/configure.log" 2>&1 \

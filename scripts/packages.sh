@@ -195,8 +195,8 @@ kelvane_deb_src_entries() {
 }
 
 # Only the browser command needs these: Debian's emscripten (with the acorn module its
-# optimising link runs), Debian's source tools and Ninja for Qt's build, fonttools to cut the
-# CJK font down, Python for the zip; its tests drive Debian's headless Chromium through
-# ChromeDriver with Selenium and compare pixels with PIL.
-KELVANE_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils ninja-build python3 fonttools
-  fonts-liberation fonts-noto-cjk chromium chromium-driver python3-selenium python3-pil)
+# optimising link runs), Debian's source tools, patch and Ninja for Qt's build, fonttools to
+# cut the fonts down, brotli for the precompressed copies, Python for the zip; its tests drive
+# Debian's headless Chromium through ChromeDriver with Selenium and compare pixels with PIL.
+KELVANE_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils patch ninja-build python3 fonttools
+  brotli fonts-liberation fonts-noto-cjk chromium chromium-driver python3-selenium python3-pil)

@@ -31,7 +31,8 @@ qt="$(kelvane_web_qt)"
 qt_version="$(basename "$qt")"
 qt_source_version="$(kelvane_qt_source_version)"
 web_settings=(-DQT_CHAINLOAD_TOOLCHAIN_FILE="$KELVANE_EMSCRIPTEN_TOOLCHAIN"
-  -DKELVANE_QT_SOURCE_VERSION="$qt_source_version")
+  -DKELVANE_QT_SOURCE_VERSION="$qt_source_version"
+  -DKELVANE_QT_WASM_FONTS="$(kelvane_qt_source)/src/3rdparty/wasm")
 kelvane_cross_build build-web "$qt" "${web_settings[@]}" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
 
@@ -49,7 +50,6 @@ case "$mode" in
     ;;
   serve)
     port="${KELVANE_PORT:-8080}"
-    echo "kelvane: serving the game at http://127.0.0.1:$port/ (Ctrl+C stops)" >&2
-    exec python3 -m http.server --bind 127.0.0.1 --directory build-web/stage/kelvane "$port"
+    exec python3 packaging/web/serve.py build-web/stage/kelvane "$port"
     ;;
 esac

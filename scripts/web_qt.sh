@@ -19,6 +19,8 @@ KELVANE_WEB_QT_OPTIONS=(
   # The game reads raw pixels from its resources: no JPEG, GIF or icon image plugins.
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   -DFEATURE_sql_sqlite=OFF
+  # Small to download: compiled for size, and no MIME database (the game asks no file its type).
+  -DFEATURE_optimize_size=ON -DFEATURE_mimetype_database=OFF
   # Not in the shared trim: the Windows style plugin needs the input dialog.
   -DFEATURE_inputdialog=OFF
 )
@@ -40,6 +42,8 @@ kelvane_emscripten_env() {
 # Prints the folder of the cached Qt for WebAssembly, building it first if it is not there.
 kelvane_web_qt() {
   kelvane_emscripten_env
-  kelvane_cross_qt wasm WebAssembly "$(emcc --version 2>/dev/null | sed -n 1p)" "" -- \
+  local patch="$PWD/packaging/web/qt-fonts.patch"
+  kelvane_cross_qt wasm WebAssembly "$(emcc --version 2>/dev/null | sed -n 1p)" "$(cat "$patch")" \
+    "$patch" -- \
     -DCMAKE_TOOLCHAIN_FILE="$KELVANE_EMSCRIPTEN_TOOLCHAIN" "${KELVANE_WEB_QT_OPTIONS[@]}"
 }

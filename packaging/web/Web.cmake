@@ -2,3 +2,7 @@
 # one); it runs in one thread, so any static server serves it, with no cross-origin isolation.
 # Nothing is looked up by name at run time: unknown symbols fail the link, not the page.
 add_link_options("SHELL:-s ERROR_ON_UNDEFINED_SYMBOLS=1")
+# The program is a download: compiled for size, as Qt is (scripts/web_qt.sh), and its link
+# optimised for size (binaryen's wasm-opt at -Oz).
+add_compile_options(-Os)
+add_link_options(-Oz)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes every character of a catalogue's translations, once each, in code-point order: the
-characters a CJK font subset must hold to draw that language's texts.
+characters a CJK font subset must hold to draw that language's texts; for Japanese, with the
+whole of its two syllabaries, in which a player can write any name.
 Usage: catalogue_chars.py CATALOGUE.ts OUT.txt"""
 
 import sys
@@ -15,6 +16,9 @@ def main():
     for translation in ElementTree.parse(catalogue).iter("translation"):
         chars.update("".join(translation.itertext()))
     chars -= {"\n", "\r", "\t"}
+    if ElementTree.parse(catalogue).getroot().get("language", "").startswith("ja"):
+        # Hiragana and katakana, with their marks.
+        chars.update(map(chr, range(0x3041, 0x30FF + 1)))
     with open(out, "w", encoding="utf-8") as text:
         text.write("".join(sorted(chars)) + "\n")
 

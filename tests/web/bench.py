@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """First paint after navigation, in headless Chromium: the game's setup window against a bare
-Qt form of the same size built the same way (bench/bare_form.cpp), both read from the page's
-"first-paint" performance mark (the first animation frame after the window painted), each a
-first visit in a browser of its own, in alternating rounds. Reports medians and their ratio;
-judges nothing.
+Qt form of the same size built the same way (bench/bare_form.cpp) and served from the same
+page in its place, both read from the program's "first-paint" performance mark (the first
+animation frame after the window painted), each a first visit in a browser of its own, in
+alternating rounds, both sent gzip-compressed. Reports medians and their ratio; judges nothing.
 Usage: bench.py SITE_FOLDER BARE_FORM_BUILD_FOLDER ROUNDS"""
 
+import glob
 import os
 import shutil
 import statistics
@@ -13,33 +14,24 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server  # noqa: E402
-
-BARE_PAGE = """<!doctype html>
-<html><head><meta charset="utf-8"><title>Bare form</title>
-<style>html, body { margin: 0; height: 100%; overflow: hidden; }
-canvas { display: block; width: 100%; height: 100%; }</style></head>
-<body><canvas id="screen"></canvas>
-<script src="qtloader.js"></script>
-<script>window.addEventListener("load", () => QtLoader({
-  canvasElements: [document.getElementById("screen")], showLoader: () => {}, showError: () => {},
-  showExit: () => {}, showCanvas: () => {} }).loadEmscriptenModule("kelvane_bare_form"));</script>
-</body></html>
-"""
+from page import Browser, Server, compress_like_a_host  # noqa: E402
 
 
 def main():
     site, bare_build, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
     root = tempfile.mkdtemp(prefix="kelvane-bench.")
     try:
+        # The bare form on the game's own page: the same loader, the same page, the same way
+        # of serving, only the program differs.
         shutil.copytree(site, os.path.join(root, "game"))
-        bare = os.path.join(root, "bare")
-        os.makedirs(bare)
-        for name in ("kelvane_bare_form.js", "kelvane_bare_form.wasm"):
-            shutil.copy(os.path.join(bare_build, name), bare)
-        shutil.copy(os.path.join(site, "qtloader.js"), bare)
-        with open(os.path.join(bare, "index.html"), "w") as page:
-            page.write(BARE_PAGE)
+        shutil.copytree(site, os.path.join(root, "bare"))
+        for suffix in (".js", ".wasm"):
+            for copy in glob.glob(os.path.join(root, "bare", "kelvane" + suffix + ".*")):
+                os.remove(copy)
+            shutil.copy(os.path.join(bare_build, "kelvane_bare_form" + suffix),
+                        os.path.join(root, "bare", "kelvane" + suffix))
+        for name in ("game", "bare"):
+            compress_like_a_host(os.path.join(root, name))
         server = Server(root)
         times = {"game": [], "bare": []}
         try:

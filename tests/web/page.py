@@ -2,12 +2,12 @@
 Chromium (headless, WebGL through SwiftShader) driven by ChromeDriver, and what the tests read
 of the page: its screenshots, its live region, its performance marks, its requests."""
 
-import functools
-import http.server
+import gzip
 import io
 import json
+import os
 import shutil
-import socketserver
+import sys
 import tempfile
 import threading
 import time
@@ -17,23 +17,16 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "web"))
+import serve  # noqa: E402
 
 
 class Server:
-    """A static server for one folder, on a free port of 127.0.0.1."""
+    """The page's folder served on a free port of 127.0.0.1 as scripts/web.sh --serve serves it
+    (packaging/web/serve.py): precompressed copies to a browser that accepts them."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        socketserver.TCPServer.allow_reuse_address = True
-        self.httpd = socketserver.ThreadingTCPServer(("127.0.0.1", 0), handler)
-        self.httpd.daemon_threads = True
+        self.httpd = serve.server(folder, 0, quiet=True)
         self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
@@ -160,3 +153,29 @@ class Browser:
             if message["method"] == "Network.requestWillBeSent":
                 self.requests.append(message["params"]["request"]["url"])
         self.console += [entry["message"] for entry in self.driver.get_log("browser")]
+
+
+def glyph_shapes(image):
+    """The distinct ink shapes of a line of text, cut at the blank columns between them."""
+    gray = image.convert("L")
+    width, height = gray.size
+    ink = [[gray.getpixel((x, y)) < 150 for y in range(height)] for x in range(width)]
+    shapes, current = [], []
+    for column in ink + [[False] * height]:
+        if any(column):
+            current.append(tuple(column))
+        elif current:
+            shapes.append(tuple(current))
+            current = []
+    return shapes
+
+
+def compress_like_a_host(site):
+    """Both builds sent gzip-compressed, as any host compresses text and WebAssembly: a build
+    from before the page had its own precompressed copies gets them here."""
+    for folder, _, files in os.walk(site):
+        for name in files:
+            path = os.path.join(folder, name)
+            if name.endswith((".wasm", ".js", ".html", ".css")) and not os.path.exists(path + ".gz"):
+                with open(path, "rb") as raw, open(path + ".gz", "wb") as packed:
+                    packed.write(gzip.compress(raw.read(), compresslevel=9, mtime=0))

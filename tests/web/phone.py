@@ -3,7 +3,8 @@
 touch events): at 360 x 640 and 390 x 844, held upright and on its side. In each, a two-player
 game by taps alone to its result, one tap sliding a few pixels, Play Again, and every window
 in view all along; a double tap that leaves the page's zoom alone; a phone turned in the middle
-of a game and again under its result, the game going on; after one visit, the page started
+of a game and again under its result, the game going on; a Japanese name typed through an
+input method and shown in the game window; after one visit, the page started
 again with no network and no server, and played. Reads the windows from the program
 itself (the tests' build, app/PageWatch.h) and saves a screenshot of each.
 Usage: phone.py SITE_FOLDER SHOTS_FOLDER   (the site built with kelvane_watched)"""
@@ -13,7 +14,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server  # noqa: E402
+from page import Browser, Server, glyph_shapes  # noqa: E402
 
 PHONES = [(360, 640), (390, 844)]
 RATIO = 3
@@ -21,6 +22,7 @@ RATIO = 3
 TWO_PLAYERS = ("setup", 30, 136)
 START = ("setup", 369, 284)
 PLAY_AGAIN = ("result", 117, 60)
+NAME = ("setup", 230, 87)
 
 
 def cell(index):
@@ -28,9 +30,9 @@ def cell(index):
 
 
 class Phone:
-    def __init__(self, server, size):
+    def __init__(self, server, size, language="en-US"):
         self.size = size
-        self.browser = Browser(ratio=RATIO, size=size)
+        self.browser = Browser(language, ratio=RATIO, size=size)
         self.turn(size)
         self.browser.open(server.origin + "/")
 
@@ -151,6 +153,48 @@ def turned_mid_game(server, shots, size):
         phone.close()
 
 
+def composed_name(server, shots, size):
+    """A Japanese player's name, typed on a phone through an input method: the name field
+    tapped takes the page's keys (a phone's keyboard comes up for it); the name, composed
+    syllable by syllable, replaces the selected default, and the game window shows it in its
+    letters."""
+    phone = Phone(server, size, "ja-JP")
+    try:
+        phone.tap(NAME)
+        typing = phone.browser.script("return document.activeElement.id")
+        assert typing == "text-bridge", "the name field tapped left the keys with %r" % typing
+        phone.until(lambda s: s["focus"] == "EpName", "the name field focused")
+        driver = phone.browser.driver
+        # The whole default name selected, as a phone's keyboard would, then composed over.
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "rawKeyDown", "key": "a", "code": "KeyA", "modifiers": 2,
+            "windowsVirtualKeyCode": 65})
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "a", "code": "KeyA", "modifiers": 2,
+            "windowsVirtualKeyCode": 65})
+        for text in ("さ", "さく", "さくら"):
+            driver.execute_cdp_cmd("Input.imeSetComposition", {
+                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        phone.shot(shots, "composing")
+        driver.execute_cdp_cmd("Input.insertText", {"text": "さくら"})
+        phone.until(lambda s: s["fields"]["EpName"] == "さくら", "the composed name in its field")
+        phone.tap(START)
+        s = phone.until(lambda s: s["game"], "the game window after Start Game")
+        shown = [text for text in s["gameTexts"] if "さくら" in text[0]]
+        assert shown, "the game window does not show the name: %s" % s["gameTexts"]
+        phone.browser.settle(0.3)
+        _, x, y, width, height = shown[0]
+        scale, ratio = s["scale"], RATIO
+        label = phone.browser.shot().crop(tuple(round(v * scale * ratio) for v in (
+            x, y, x + width, y + height)))
+        label.save(os.path.join(shots, "composed-name-%dx%d.png" % size))
+        shapes = glyph_shapes(label)
+        assert len(set(shapes)) >= 3, "the name is not drawn in its letters: %d shapes" % len(
+            set(shapes))
+    finally:
+        phone.close()
+
+
 def small_desktop_window(server, shots):
     """A desktop browser's window made small: at two device pixels to a CSS pixel the windows
     are drawn smaller and the setup window is wholly in view; at one, where Qt cannot draw them smaller,
@@ -221,6 +265,10 @@ def main():
                 print("phone: %d x %d: a game by taps, every window in view" % size)
         turned_mid_game(server, shots, PHONES[1])
         print("phone: turned in the middle of a game and under its result")
+        for size in (PHONES[1], PHONES[0][::-1]):
+            composed_name(server, shots, size)
+            print("phone: %d x %d: a Japanese name composed by an input method, shown in the game"
+                  " window" % size)
         small_desktop_window(server, shots)
         print("phone: a small desktop browser window, at two device pixels to a pixel and at one")
     finally:

@@ -14,7 +14,7 @@ from PIL import Image, ImageChops
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server  # noqa: E402
+from page import Browser, Server, glyph_shapes  # noqa: E402
 
 TREE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # Qt's browser platform frames a window 4 pixels each side, with an 18-pixel title bar.
@@ -255,21 +255,6 @@ def language_texts(browser, language, shots):
     assert any(said.endswith(turn.replace("%1", name)) for name in names), (said, turn, names)
     browser.settle()
     browser.shot().save(os.path.join(shots, "game-%s.png" % language))
-
-
-def glyph_shapes(image):
-    """The distinct ink shapes of a line of text, cut at the blank columns between them."""
-    gray = image.convert("L")
-    width, height = gray.size
-    ink = [[gray.getpixel((x, y)) < 150 for y in range(height)] for x in range(width)]
-    shapes, current = [], []
-    for column in ink + [[False] * height]:
-        if any(column):
-            current.append(tuple(column))
-        elif current:
-            shapes.append(tuple(current))
-            current = []
-    return shapes
 
 
 def japanese_glyphs(browser, shots):

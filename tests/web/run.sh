@@ -8,7 +8,7 @@
 #   4. the page on phones, in Chromium's phone emulation with touch (phone.py, on the tests'
 #      build): fitted to the page upright and on its side, games by taps, a phone turned in
 #      the middle of a game, and an offline start after one visit;
-#   5. the page's download, gzip-compressed as a server sends it: at most 8 MB;
+#   5. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
 #   6. the start-up benchmark: first paint of the setup window against a bare Qt form built
 #      the same way, side by side in one browser (reported, not judged).
 # Usage: tests/web/run.sh SITE_FOLDER
@@ -32,6 +32,8 @@ cmake --build build-web -j "$(nproc)" --target kelvane_watched
 cp -r "$site" "$scratch/watched"
 for file in kelvane.js kelvane.wasm; do
   cp "build-web/watched/$file" "$(find "$scratch/watched" -name "$file")"
+  # The tests' build has no precompressed copies: the player's would be served in its place.
+  rm -f "$scratch/watched/$file.gz" "$scratch/watched/$file.br"
 done
 /usr/bin/python3 tests/web/storm.py "$scratch/watched" "${KELVANE_WEB_STORM_SEEDS:-3}" \
   "${KELVANE_WEB_STORM_EVENTS:-1000}"
@@ -40,7 +42,7 @@ echo "web tests: the page on phones" >&2
 /usr/bin/python3 tests/web/phone.py "$scratch/watched" "$shots/phone"
 
 echo "web tests: the download" >&2
-/usr/bin/python3 tests/web/size.py "$site" 8000000
+/usr/bin/python3 tests/web/size.py "$site" 4500000
 
 echo "web tests: first paint against a bare Qt form (reported, not judged)" >&2
 /usr/bin/python3 tests/web/bench.py "$site" build-web/bench 5

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""The page's start on a phone's means, two builds side by side: headless Chromium with its
+processor slowed four times and a 10 Mbit/s link with 40 ms of latency (the DevTools
+protocol's Emulation.setCPUThrottlingRate and Network.emulateNetworkConditions), from
+navigation to the setup window's first paint (the program's "first-paint" mark). Each visit
+is a first one, in a browser of its own; the two builds take turns, each going first every
+other round; both are sent gzip-compressed, as any host sends them. Reports each build's
+times, their medians and the ratio; judges nothing.
+Usage: phone_bench.py BEFORE.zip AFTER.zip [ROUNDS]   (two web zips from scripts/web.sh)"""
+
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import zipfile
+
+sys.path.insert(0, os.path.dirname(__file__))
+from page import Browser, Server, compress_like_a_host  # noqa: E402
+
+SLOWDOWN = 4
+BITS_PER_SECOND = 10_000_000
+LATENCY_MS = 40
+
+
+def first_paint(origin):
+    browser = Browser("en-US")
+    try:
+        driver = browser.driver
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": SLOWDOWN})
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": False, "latency": LATENCY_MS,
+            "downloadThroughput": BITS_PER_SECOND / 8, "uploadThroughput": BITS_PER_SECOND / 8})
+        return browser.open(origin, timeout=180)
+    finally:
+        browser.close()
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    rounds = int(sys.argv[3]) if len(sys.argv) == 4 else 5
+    root = tempfile.mkdtemp(prefix="kelvane-phone-bench.")
+    try:
+        builds = ("before", "after")
+        for name, zip_path in zip(builds, sys.argv[1:3]):
+            with zipfile.ZipFile(zip_path) as archive:
+                archive.extractall(os.path.join(root, name))
+            compress_like_a_host(os.path.join(root, name))
+        server = Server(root)
+        times = {name: [] for name in builds}
+        try:
+            for round_number in range(rounds):
+                order = builds if round_number % 2 == 0 else builds[::-1]
+                for name in order:
+                    times[name].append(first_paint("%s/%s/kelvane/" % (server.origin, name)))
+                    print("  round %d, %-6s %6.0f ms" % (round_number + 1, name, times[name][-1]),
+                          flush=True)
+        finally:
+            server.close()
+        medians = {name: statistics.median(times[name]) for name in builds}
+        for name in builds:
+            print("  %-6s %s: median %.0f ms" % (
+                name, ", ".join("%.0f" % t for t in times[name]), medians[name]))
+        print("web: first paint on a phone's means, median of %d: before %.0f ms, after %.0f ms:"
+              " %.2f x" % (rounds, medians["before"], medians["after"],
+                           medians["after"] / medians["before"]))
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
