@@ -4,9 +4,11 @@ processor slowed four times and a 10 Mbit/s link with 40 ms of latency (the DevT
 protocol's Emulation.setCPUThrottlingRate and Network.emulateNetworkConditions), from
 navigation to the setup window's first paint (the program's "first-paint" mark). Each visit
 is a first one, in a browser of its own; the two builds take turns, each going first every
-other round; both are sent gzip-compressed, as any host sends them. Reports each build's
-times, their medians and the ratio; judges nothing.
-Usage: phone_bench.py BEFORE.zip AFTER.zip [ROUNDS]   (two web zips from scripts/web.sh)"""
+other round. Both are sent gzip-compressed, as any host compresses them; with --as-shipped,
+each as its own zip has it (a zip without precompressed copies is sent uncompressed, as
+scripts/web.sh --serve sent it then). Reports each build's times, their medians and the
+ratio; judges nothing.
+Usage: phone_bench.py [--as-shipped] BEFORE.zip AFTER.zip [ROUNDS]   (web zips of scripts/web.sh)"""
 
 import os
 import shutil
@@ -38,16 +40,21 @@ def first_paint(origin):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
+    arguments = sys.argv[1:]
+    as_shipped = arguments[:1] == ["--as-shipped"]
+    if as_shipped:
+        arguments = arguments[1:]
+    if len(arguments) not in (2, 3):
         sys.exit(__doc__)
-    rounds = int(sys.argv[3]) if len(sys.argv) == 4 else 5
+    rounds = int(arguments[2]) if len(arguments) == 3 else 5
     root = tempfile.mkdtemp(prefix="kelvane-phone-bench.")
     try:
         builds = ("before", "after")
-        for name, zip_path in zip(builds, sys.argv[1:3]):
+        for name, zip_path in zip(builds, arguments[:2]):
             with zipfile.ZipFile(zip_path) as archive:
                 archive.extractall(os.path.join(root, name))
-            compress_like_a_host(os.path.join(root, name))
+            if not as_shipped:
+                compress_like_a_host(os.path.join(root, name))
         server = Server(root)
         times = {name: [] for name in builds}
         try:
@@ -63,9 +70,10 @@ def main():
         for name in builds:
             print("  %-6s %s: median %.0f ms" % (
                 name, ", ".join("%.0f" % t for t in times[name]), medians[name]))
-        print("web: first paint on a phone's means, median of %d: before %.0f ms, after %.0f ms:"
-              " %.2f x" % (rounds, medians["before"], medians["after"],
-                           medians["after"] / medians["before"]))
+        print("web: first paint on a phone's means (%s), median of %d: before %.0f ms, after %.0f"
+              " ms: %.2f x" % ("each as shipped" if as_shipped else "both compressed", rounds,
+                              medians["before"], medians["after"],
+                              medians["after"] / medians["before"]))
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
