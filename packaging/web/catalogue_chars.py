@@ -13,10 +13,11 @@ def main():
         sys.exit(__doc__)
     catalogue, out = sys.argv[1:]
     chars = set()
-    for translation in ElementTree.parse(catalogue).iter("translation"):
+    root = ElementTree.parse(catalogue).getroot()
+    for translation in root.iter("translation"):
         chars.update("".join(translation.itertext()))
     chars -= {"\n", "\r", "\t"}
-    if ElementTree.parse(catalogue).getroot().get("language", "").startswith("ja"):
+    if root.get("language", "").startswith("ja"):
         # Hiragana and katakana, with their marks.
         chars.update(map(chr, range(0x3041, 0x30FF + 1)))
     with open(out, "w", encoding="utf-8") as text:

@@ -45,7 +45,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
         copies = [(encoding, path + suffix) for encoding, suffix in PRECOMPRESSED
-                  if os.path.isfile(path) and os.path.isfile(path + suffix)]
+                  if os.path.isfile(path + suffix)] if os.path.isfile(path) else []
         # Caches keep one answer for each encoding a browser accepts.
         self.varies = bool(copies)
         accepted = accepted_encodings(self.headers.get("Accept-Encoding", ""))
@@ -72,14 +72,21 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             super().log_message(*args)
 
 
+class PageServer(socketserver.ThreadingTCPServer):
+    allow_reuse_address = True
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that leaves the page in the middle of a download is no fault of the host.
+        if not isinstance(sys.exc_info()[1], ConnectionError):
+            super().handle_error(request, client_address)
+
+
 def server(folder, port, quiet=False):
     """A threading server for FOLDER on 127.0.0.1:PORT (0: any free port)."""
     handler = functools.partial(type("Handler", (PageHandler,), {"quiet": quiet}),
                                 directory=folder)
-    socketserver.TCPServer.allow_reuse_address = True
-    httpd = socketserver.ThreadingTCPServer(("127.0.0.1", port), handler)
-    httpd.daemon_threads = True
-    return httpd
+    return PageServer(("127.0.0.1", port), handler)
 
 
 def main():
