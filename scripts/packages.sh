@@ -197,6 +197,9 @@ kelvane_deb_src_entries() {
 # Only the browser command needs these: Debian's emscripten (with the acorn module its
 # optimising link runs), Debian's source tools, patch and Ninja for Qt's build, fonttools to
 # cut the fonts down, brotli for the precompressed copies, Python for the zip; its tests drive
-# Debian's headless Chromium through ChromeDriver with Selenium and compare pixels with PIL.
+# Debian's headless Chromium through ChromeDriver with Selenium and compare pixels with PIL,
+# and play in Firefox ESR (over WebDriver BiDi, with python3-websocket) and in WebKitGTK's
+# MiniBrowser (through WebKitWebDriver), both in windows on an Xvfb.
 KELVANE_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils patch ninja-build python3 fonttools
-  brotli fonts-liberation fonts-noto-cjk chromium chromium-driver python3-selenium python3-pil)
+  brotli fonts-liberation fonts-noto-cjk chromium chromium-driver python3-selenium python3-pil
+  firefox-esr webkit2gtk-driver python3-websocket xvfb)

@@ -35,7 +35,80 @@ class Server:
         self.httpd.server_close()
 
 
-class Browser:
+class Page:
+    """What every engine's driver offers the tests. A driver gives `script` (a function body run
+    in the page, its arguments as `arguments`), `shot`, `click`, `keys`, `chord`, `navigate` and
+    `close`; the rest is built on them here."""
+
+    def open(self, address, timeout=60):
+        """Opens the page and waits for the program's first painted frame."""
+        self.navigate(address)
+        return self.wait_for_mark("first-paint", timeout)
+
+    def wait_for_mark(self, name, timeout=60):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            # Marks only: Chromium times its own first paint of the page under the name
+            # "first-paint" too, which is the loading panel, long before the program's.
+            marks = self.script("return performance.getEntriesByName(arguments[0], 'mark')"
+                                ".map(m => m.startTime)", name)
+            if marks:
+                return marks[0]
+            time.sleep(0.05)
+        self.collect_logs()
+        raise AssertionError("no %s mark within %d s; console: %s"
+                             % (name, timeout, getattr(self, "console", [])[-20:]))
+
+    def until(self, condition, what, timeout=20):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError("timed out waiting for " + what)
+
+    def announcement(self):
+        return self.script("return document.getElementById('announcements').textContent")
+
+    def wait_for_announcement(self, predicate, what, timeout=20):
+        return self.until(lambda: (lambda text: text if predicate(text) else None)(self.announcement()),
+                          what, timeout)
+
+    def settle(self, seconds=0.25):
+        # The compositor draws on the next animation frames.
+        self.script("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        time.sleep(seconds)
+
+    def collect_logs(self):
+        """Reads what the page said into `console`, where the driver can."""
+
+
+class SeleniumPage(Page):
+    """A page driven through Selenium's WebDriver client (Chromium, WebKit)."""
+
+    def navigate(self, address):
+        self.driver.get(address)
+
+    def script(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def shot(self):
+        """The page as drawn, in device pixels, RGB."""
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+
+    def keys(self, *keys):
+        """Keys typed into the focused element, one after the other, with time between."""
+        for key in keys:
+            ActionChains(self.driver).send_keys(key).perform()
+            time.sleep(0.12)
+
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+        time.sleep(0.12)
+
+
+class Browser(SeleniumPage):
     """Headless Chromium on a page, with the page's language and device pixel ratio."""
 
     def __init__(self, language="en-US", ratio=1, size=(1024, 768)):
@@ -65,52 +138,6 @@ class Browser:
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def open(self, address, timeout=60):
-        """Opens the page and waits for the program's first painted frame."""
-        self.driver.get(address)
-        return self.wait_for_mark("first-paint", timeout)
-
-    def script(self, code, *args):
-        return self.driver.execute_script(code, *args)
-
-    def wait_for_mark(self, name, timeout=60):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            # Marks only: Chromium times its own first paint of the page under the name
-            # "first-paint" too, which is the loading panel, long before the program's.
-            marks = self.script("return performance.getEntriesByName(arguments[0], 'mark')"
-                                ".map(m => m.startTime)", name)
-            if marks:
-                return marks[0]
-            time.sleep(0.05)
-        self.collect_logs()
-        raise AssertionError("no %s mark within %d s; console: %s" % (name, timeout, self.console[-20:]))
-
-    def until(self, condition, what, timeout=20):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise AssertionError("timed out waiting for " + what)
-
-    def announcement(self):
-        return self.script("return document.getElementById('announcements').textContent")
-
-    def wait_for_announcement(self, predicate, what, timeout=20):
-        return self.until(lambda: (lambda text: text if predicate(text) else None)(self.announcement()),
-                          what, timeout)
-
-    def shot(self):
-        """The page as drawn, in device pixels, RGB."""
-        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
-
-    def settle(self, seconds=0.25):
-        # The compositor draws on the next animation frames.
-        self.script("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-        time.sleep(seconds)
-
     def click(self, x, y):
         """A click at page point (x, y) in CSS pixels."""
         self._mouse("mousePressed", x, y)
@@ -136,16 +163,6 @@ class Browser:
 
     def move(self, x, y):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
-
-    def keys(self, *keys):
-        """Keys typed into the focused element, one after the other, with time between."""
-        for key in keys:
-            ActionChains(self.driver).send_keys(key).perform()
-            time.sleep(0.12)
-
-    def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
-        time.sleep(0.12)
 
     def collect_logs(self):
         for entry in self.driver.get_log("performance"):

@@ -223,7 +223,7 @@ def small_desktop_window(server, shots):
 
 
 def offline_after_one_visit(site, shots):
-    """After one visit the page plays with no network and no server."""
+    """After one visit the page can be installed, and plays with no network and no server."""
     server = Server(site)
     phone = Phone(server, PHONES[1])
     try:
@@ -234,6 +234,12 @@ def offline_after_one_visit(site, shots):
             ".then(lists => lists.flat().map(r => new URL(r.url).pathname))"
             ".then(paths => paths.includes('/kelvane.wasm') && navigator.serviceWorker.controller"
             " ? paths : null)"), "the service worker keeping the page's files", 60)
+        # What a browser asks before it offers to install the page as an app: a manifest it
+        # can read, with its icons, start address and display, and a service worker.
+        driver = phone.browser.driver
+        assert driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"] == []
+        installable = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        assert installable["installabilityErrors"] == [], installable
         server.close()
         server = None
         phone.browser.driver.execute_cdp_cmd("Network.enable", {})
@@ -274,7 +280,8 @@ def main():
     finally:
         server.close()
     kept = offline_after_one_visit(site, shots)
-    print("phone: offline after one visit (%d files kept), a game started and a move played" % kept)
+    print("phone: installable; offline after one visit (%d files kept), a game started and a move"
+          " played" % kept)
 
 
 if __name__ == "__main__":

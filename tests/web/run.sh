@@ -8,8 +8,10 @@
 #   4. the page on phones, in Chromium's phone emulation with touch (phone.py, on the tests'
 #      build): fitted to the page upright and on its side, games by taps, a phone turned in
 #      the middle of a game, and an offline start after one visit;
-#   5. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
-#   6. the start-up benchmark: first paint of the setup window against a bare Qt form built
+#   5. the game in Firefox ESR and WebKitGTK, each in a window on an Xvfb: a two-player game by
+#      mouse and a one-player game by keys, to Quit's page (engines.py);
+#   6. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
+#   7. the start-up benchmark: first paint of the setup window against a bare Qt form built
 #      the same way, side by side in one browser (reported, not judged).
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
@@ -40,6 +42,9 @@ done
 
 echo "web tests: the page on phones" >&2
 /usr/bin/python3 tests/web/phone.py "$scratch/watched" "$shots/phone"
+
+echo "web tests: the game in Firefox and WebKit" >&2
+/usr/bin/python3 tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"
 
 echo "web tests: the download" >&2
 /usr/bin/python3 tests/web/size.py "$site" 4500000
