@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "platform/Desktop.h"
 #ifdef Q_OS_WASM
+#include "app/BrowserPieces.h"
 #include "platform/Browser.h"
 #include "platform/PageFit.h"
 #include "platform/TextBridge.h"
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
     const auto showSetup = [] {
         kelvane::app::createForms();
 #ifdef Q_OS_WASM
-        kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin);
+        kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin,
+                                     [] { kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, {}); });
         kelvane::platform::bridgeTextFields();
 #endif
 #ifdef KELVANE_PAGE_WATCH
@@ -59,8 +61,11 @@ int main(int argc, char** argv) {
 #endif
 #ifdef Q_OS_WASM
         kelvane::platform::markFirstPaint(*kelvane::ui::FMain);
-#endif
+        // The first sight of the pieces is sharp: on a high-density screen their sheet first.
+        kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, [] { kelvane::ui::FMain->Show(); });
+#else
         kelvane::ui::FMain->Show();
+#endif
     };
 #ifdef Q_OS_WASM
     // In a browser the windows wait for the page's fonts, which may come over the network.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace kelvane::art {
 
@@ -14,30 +15,68 @@ constexpr int PictureSide = 75;
 
 QString sheetPath(int percent) { return QStringLiteral(":/kelvane/scaled/%1.raw").arg(percent); }
 
-} // namespace
+int sideAt(int percent) { return (PictureSide * percent + 50) / 100; }
 
-QImage scaledPiece(int index, const platform::DeviceGrid& grid) {
-    // The nearest baked scale; between two, the larger one, whose pixels are finer. Nearest
-    // 100 %, the catalogue's own 75 px pictures serve.
+// The sheets added by addScaledSheet, packed, by their scale.
+std::map<int, QByteArray>& addedSheets() {
+    static std::map<int, QByteArray> sheets;
+    return sheets;
+}
+
+// The sheet in use, unpacked: a screen's scale rarely changes.
+int unpackedPercent = 0;
+QByteArray unpacked;
+
+bool haveSheet(int percent) {
+    return addedSheets().count(percent) != 0 || QResource(sheetPath(percent)).isValid();
+}
+
+// The scale nearest `ratio` among those `have` says are there; between two, the larger one,
+// whose pixels are finer. Nearest 100 %, the catalogue's own 75 px pictures serve.
+template <typename Have> int nearestPercent(qreal ratio, Have have) {
     int percent = 100;
     for (const int candidate : ScaledPercents) {
-        if (QResource(sheetPath(candidate)).isValid() &&
-            std::abs(candidate - grid.ratio * 100) <= std::abs(percent - grid.ratio * 100)) {
+        if (have(candidate) &&
+            std::abs(candidate - ratio * 100) <= std::abs(percent - ratio * 100)) {
             percent = candidate;
         }
     }
+    return percent;
+}
+
+} // namespace
+
+int nearestScaledPercent(qreal ratio) {
+    return nearestPercent(ratio, [](int) { return true; });
+}
+
+bool addScaledSheet(int percent, const QByteArray& packed) {
+    const qsizetype piece = qsizetype(sideAt(percent)) * sideAt(percent) * 4;
+    const QByteArray pixels = qUncompress(packed);
+    if (std::find(std::begin(ScaledPercents), std::end(ScaledPercents), percent) ==
+            std::end(ScaledPercents) ||
+        pixels.isEmpty() || pixels.size() % piece != 0) {
+        return false;
+    }
+    addedSheets()[percent] = packed;
+    unpackedPercent = 0;
+    return true;
+}
+
+int scaledSheetsAdded() { return int(addedSheets().size()); }
+
+QImage scaledPiece(int index, const platform::DeviceGrid& grid) {
+    const int percent = nearestPercent(grid.ratio, haveSheet);
     if (percent == 100) {
         return {};
     }
-    // The sheets are stored compressed; the one in use stays unpacked, as a screen's scale
-    // rarely changes.
-    static int unpackedPercent = 0;
-    static QByteArray unpacked;
     if (unpackedPercent != percent) {
-        unpacked = QResource(sheetPath(percent)).uncompressedData();
+        const auto added = addedSheets().find(percent);
+        unpacked = added != addedSheets().end() ? qUncompress(added->second)
+                                                : QResource(sheetPath(percent)).uncompressedData();
         unpackedPercent = percent;
     }
-    const int side = (PictureSide * percent + 50) / 100;
+    const int side = sideAt(percent);
     if (index < 0 || unpacked.size() < qsizetype(side) * side * 4 * (index + 1)) {
         return {};
     }

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace kelvane::platform {
@@ -123,15 +124,13 @@ void addFont(const QString& path) {
     }
 }
 
-std::function<void()> whenFontsReady;
-
-void fontFetched(emscripten_fetch_t* fetch) {
-    if (fetch->status == 200) {
-        QFontDatabase::addApplicationFontFromData(
-            QByteArray(fetch->data, qsizetype(fetch->numBytes)));
-    }
+void fetched(emscripten_fetch_t* fetch) {
+    const std::unique_ptr<std::function<void(const QByteArray&)>> then(
+        static_cast<std::function<void(const QByteArray&)>*>(fetch->userData));
+    const QByteArray data =
+        fetch->status == 200 ? QByteArray(fetch->data, qsizetype(fetch->numBytes)) : QByteArray();
     emscripten_fetch_close(fetch);
-    std::exchange(whenFontsReady, nullptr)();
+    (*then)(data);
 }
 
 } // namespace
@@ -150,14 +149,23 @@ void prepareBrowserPage(std::function<void()> ready) {
     }
     // The CJK font of the page's language, a file of the page, fetched before the windows are
     // built; without it (a failed fetch) they still come, with boxes for its letters.
-    whenFontsReady = std::move(ready);
+    fetchFromPage(cjk, [ready = std::move(ready)](const QByteArray& font) {
+        if (!font.isEmpty()) {
+            QFontDatabase::addApplicationFontFromData(font);
+        }
+        ready();
+    });
+}
+
+void fetchFromPage(const QString& path, std::function<void(const QByteArray&)> then) {
     emscripten_fetch_attr_t request;
     emscripten_fetch_attr_init(&request);
     std::strcpy(request.requestMethod, "GET");
     request.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    request.onsuccess = fontFetched;
-    request.onerror = fontFetched;
-    emscripten_fetch(&request, cjk.toUtf8().constData());
+    request.onsuccess = fetched;
+    request.onerror = fetched;
+    request.userData = new std::function<void(const QByteArray&)>(std::move(then));
+    emscripten_fetch(&request, path.toUtf8().constData());
 }
 
 QStringList browserFontFamilies(const QString& designed) {

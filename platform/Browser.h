@@ -3,6 +3,7 @@
 // The page around the game in a browser (the WebAssembly build only): what a desktop gives the
 // program and a browser tab does not.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,10 @@ namespace kelvane::platform {
 // told the game's language and direction, so that a screen reader reads the live region in
 // the right voice. `ready` runs once the fonts are there: at once, or when the fetch ends.
 void prepareBrowserPage(std::function<void()> ready);
+// Fetches a file of the page, `path` relative to it; `then` gets its bytes, or none where the
+// fetch failed.
+void fetchFromPage(const QString& path, std::function<void(const QByteArray&)> then);
+
 // The families a window's font asks for, in order: the designed one, then the CJK font of the
 // game's language, if it has one.
 QStringList browserFontFamilies(const QString& designed);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kelvane::platform {
 
@@ -31,16 +32,22 @@ struct Placed {
 
 class PageFit : public QObject {
 public:
-    PageFit(std::vector<QWidget*> windows, ModalForm& result) : QObject(&result), result_(result) {
+    PageFit(std::vector<QWidget*> windows, ModalForm& result, std::function<void()> fitted)
+        : QObject(&result), result_(result), fitted_(std::move(fitted)) {
         for (QWidget* window : windows) {
             placed_.push_back({window, window->pos()});
         }
         resultDesigned_ = result.pos();
         QScreen* screen = QGuiApplication::primaryScreen();
         // Coalesced: one fit after a burst of size changes, and none inside Qt's own handling.
-        connect(screen, &QScreen::geometryChanged, this,
-                [this] { QTimer::singleShot(0, this, [this] { fit(); }); });
+        connect(screen, &QScreen::geometryChanged, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                fit();
+                fitted_();
+            });
+        });
         fit();
+        fitted_();
     }
 
 private:
@@ -140,6 +147,7 @@ private:
     }
 
     ModalForm& result_;
+    std::function<void()> fitted_;
     std::vector<Placed> placed_;
     QPoint resultDesigned_;
     double scale_ = 1.0;
@@ -148,8 +156,8 @@ private:
 
 } // namespace
 
-void fitToPage(std::vector<QWidget*> windows, ModalForm& result) {
-    new PageFit(std::move(windows), result);
+void fitToPage(std::vector<QWidget*> windows, ModalForm& result, std::function<void()> fitted) {
+    new PageFit(std::move(windows), result, std::move(fitted));
 }
 
 } // namespace kelvane::platform

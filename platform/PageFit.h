@@ -6,6 +6,7 @@
 // the page is too small for it, never larger, and moved into view (the WebAssembly build
 // only).
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -16,7 +17,8 @@ class ModalForm;
 
 // Fits `windows`, at their designed places and not yet shown, and `result`, which shows below
 // what it keeps in view, to the page now and again whenever the page changes size. Where the
-// group fits at its designed place, nothing moves and nothing is scaled.
-void fitToPage(std::vector<QWidget*> windows, ModalForm& result);
+// group fits at its designed place, nothing moves and nothing is scaled. `fitted` runs after
+// each fit, the first included, when the windows' device pixel ratio may have changed.
+void fitToPage(std::vector<QWidget*> windows, ModalForm& result, std::function<void()> fitted);
 
 } // namespace kelvane::platform

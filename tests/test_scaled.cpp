@@ -7,6 +7,7 @@
 #include "art/ScaledPieces.h"
 
 #include <QGuiApplication>
+#include <QResource>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,40 @@ TEST(ScaledPieces, NothingOutsideTheCatalogueOrNearerItsOwnPictures) {
     // Nearer 100 % than 125 %, the 75 px pictures serve.
     EXPECT_TRUE(art::scaledPiece(0, platform::DeviceGrid(1.1, {}, QSizeF(75, 75))).isNull());
     EXPECT_FALSE(art::scaledPiece(0, platform::DeviceGrid(1.15, {}, QSizeF(75, 75))).isNull());
+}
+
+TEST(ScaledPieces, AScreenWantsTheNearestScaleTheLargerBetweenTwo) {
+    struct Case {
+        qreal ratio;
+        int percent;
+    };
+    for (const Case c :
+         {Case{0.8, 100}, Case{1.0, 100}, Case{1.12, 100}, Case{1.13, 125}, Case{1.875, 200},
+          Case{2.0, 200}, Case{2.38, 250}, Case{3.0, 300}, Case{4.0, 300}}) {
+        EXPECT_EQ(art::nearestScaledPercent(c.ratio), c.percent) << c.ratio;
+    }
+}
+
+// Last: a sheet added stays for the rest of the program.
+TEST(ScaledPieces, ASheetFetchedByThePageIsDrawnFromAndABrokenOneRefused) {
+    const platform::DeviceGrid grid(2, QPointF(0, 0), QSizeF(75, 75));
+    const QByteArray builtIn =
+        QResource(QStringLiteral(":/kelvane/scaled/200.raw")).uncompressedData();
+    const qsizetype piece = 150 * 150 * 4;
+    ASSERT_EQ(builtIn.size(), piece * art::PieceCount);
+    const int before = art::scaledSheetsAdded();
+    // Not a packed sheet; a scale that is not baked; a sheet of part of a piece.
+    EXPECT_FALSE(art::addScaledSheet(200, builtIn));
+    EXPECT_FALSE(art::addScaledSheet(110, qCompress(builtIn)));
+    EXPECT_FALSE(art::addScaledSheet(200, qCompress(builtIn.left(piece + 4))));
+    EXPECT_EQ(art::scaledSheetsAdded(), before);
+    // A sheet whose pieces are each the next one's, as a page might hold a different bake:
+    // drawn from in place of the built-in one, even after the built-in one was drawn.
+    const QImage second = art::scaledPiece(1, grid);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_TRUE(art::addScaledSheet(200, qCompress(builtIn.mid(piece) + builtIn.left(piece))));
+    EXPECT_EQ(art::scaledSheetsAdded(), before + 1);
+    EXPECT_EQ(art::scaledPiece(0, grid), second);
 }
 
 } // namespace

@@ -25,6 +25,16 @@ PLAY_AGAIN = ("result", 117, 60)
 NAME = ("setup", 230, 87)
 
 
+def nearest_sheet(ratio):
+    """The file of the pieces baked nearest a device pixel ratio (art/ScaledPieces.h); between
+    two, the larger."""
+    percent = 100
+    for candidate in (125, 150, 175, 200, 225, 250, 300):
+        if abs(candidate - ratio * 100) <= abs(percent - ratio * 100):
+            percent = candidate
+    return "%d.sheet" % percent
+
+
 def cell(index):
     return ("game", 136 + 37 + 77 * (index % 3), 16 + 37 + 77 * (index // 3))
 
@@ -82,6 +92,13 @@ class Phone:
                                                              right, bottom))
         return s
 
+    def sheets(self):
+        """The sheets of baked pieces the page has fetched, by their file names."""
+        return self.browser.script("return performance.getEntriesByType('resource')"
+                                   ".map(e => new URL(e.name).pathname)"
+                                   ".filter(p => p.startsWith('/pieces/'))"
+                                   ".map(p => p.split('/').pop())")
+
     def shot(self, shots, name):
         self.browser.settle(0.3)
         self.browser.shot().save(os.path.join(shots, "%s-%dx%d.png" % ((name,) + self.size)))
@@ -93,6 +110,9 @@ def game_by_taps(server, shots, size):
         where = "%dx%d" % size
         s = phone.check_in_view(where + " setup")
         assert s["scale"] <= 1, "the windows are drawn larger than designed: %s" % s["scale"]
+        # The pieces for the screen's density come from the page: the one sheet nearest it.
+        sheets = phone.sheets()
+        assert sheets == [nearest_sheet(RATIO * s["scale"])], (sheets, s["scale"])
         phone.shot(shots, "setup")
         phone.tap(TWO_PLAYERS)
         phone.tap(START)

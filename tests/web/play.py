@@ -128,6 +128,10 @@ def mouse_game(browser, pictures, shots):
     assert browser.script("return document.getElementById('screen').getAttribute('aria-label')") == "Kelvane"
     assert browser.script("return document.getElementById('loading').hidden"), "loading panel still up"
     assert browser.script("return !!document.querySelector('link[rel=manifest]')")
+    # A screen of one device pixel to a pixel draws the catalogue's own pictures: the pieces
+    # baked for denser screens are not downloaded.
+    assert browser.script("return performance.getEntriesByType('resource')"
+                          ".filter(e => e.name.includes('/pieces/')).length") == 0
     browser.shot().save(os.path.join(shots, "setup-en.png"))
 
     # Player 1 may not take the computer's name.
