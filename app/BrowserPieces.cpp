@@ -1,7 +1,7 @@
 #include "app/BrowserPieces.h"
 
 #include "art/ScaledPieces.h"
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 
 #include <QApplication>
 #include <QScreen>

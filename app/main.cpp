@@ -4,9 +4,9 @@
 #include "platform/Desktop.h"
 #ifdef Q_OS_WASM
 #include "app/BrowserPieces.h"
-#include "platform/Browser.h"
-#include "platform/PageFit.h"
-#include "platform/TextBridge.h"
+#include "platform/browser/Browser.h"
+#include "platform/browser/PageFit.h"
+#include "platform/browser/TextBridge.h"
 #include "ui/Game.h"
 #include "ui/Win.h"
 #endif

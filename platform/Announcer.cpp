@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 #ifdef Q_OS_WASM
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 #endif
 
 namespace kelvane::platform {

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #ifdef Q_OS_WASM
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 #endif
 
 #include <optional>

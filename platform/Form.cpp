@@ -2,7 +2,7 @@
 
 #include "platform/NativeInput.h"
 #ifdef Q_OS_WASM
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 #endif
 #include "platform/WindowDesign.h"
 

@@ -16,7 +16,7 @@
 
 // The window itself and its modal showing where the program can wait for it (X11, Windows).
 // Docked in its host where the desktop places windows itself: ModalDock.cpp. Going down and
-// up with its host: ModalFollow.cpp. Shown without waiting in a browser: ModalBrowser.cpp.
+// up with its host: ModalFollow.cpp. Shown without waiting in a browser: browser/ModalBrowser.cpp.
 
 namespace kelvane::platform {
 

@@ -14,7 +14,7 @@ class QEventLoop;
 namespace kelvane::platform {
 
 // A message box with one OK button, modal over every window of the program; `then` runs once
-// it is closed. Outside a browser the call returns after that (in a browser: ModalBrowser.cpp).
+// it is closed. Outside a browser the call returns after that (in a browser: browser/ModalBrowser.cpp).
 void showInformation(QWidget* parent, const QString& title, const QString& text,
                      const std::function<void()>& then);
 
@@ -79,7 +79,7 @@ private:
     void followMinimiseOrRestore(QWidget& changed, QWidget& other);
 
 #ifdef Q_OS_WASM
-    // Shown and closed without waiting, in a browser (ModalBrowser.cpp).
+    // Shown and closed without waiting, in a browser (browser/ModalBrowser.cpp).
     int showWithoutWaiting();
     void closeWithoutWaiting();
 #endif

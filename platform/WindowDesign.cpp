@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #ifdef Q_OS_WASM
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 #endif
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The page's side of the game: loading the program, the live region that stands in for the
 // desktop's screen reader support, and the page left after Quit. The program calls
-// kelvanePage.painted(), .announce() and .ended() (platform/Browser.cpp).
+// kelvanePage.painted(), .announce() and .ended() (platform/browser/Browser.cpp).
 "use strict";
 
 globalThis.kelvanePage = (() => {

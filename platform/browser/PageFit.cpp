@@ -1,4 +1,4 @@
-#include "platform/PageFit.h"
+#include "platform/browser/PageFit.h"
 
 #include "platform/ModalForm.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TextBridgePage.h"
+#include "platform/browser/TextBridgePage.h"
 
 #include <emscripten.h>
 

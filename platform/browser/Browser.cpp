@@ -1,4 +1,4 @@
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "platform/TextBridge.h"
+#include "platform/browser/TextBridge.h"
 
-#include "platform/TextBridgePage.h"
+#include "platform/browser/TextBridgePage.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
