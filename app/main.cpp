@@ -4,6 +4,7 @@
 #include "platform/Desktop.h"
 #ifdef Q_OS_WASM
 #include "app/BrowserPieces.h"
+#include "platform/browser/AccessBridge.h"
 #include "platform/browser/Browser.h"
 #include "platform/browser/PageFit.h"
 #include "platform/browser/TextBridge.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
 #ifdef Q_OS_WASM
         kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin,
                                      [] { kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, {}); });
+        // The mirror first: it puts the text bridge's field into the tree before the bridge
+        // gives it the focus.
+        kelvane::platform::mirrorAccessibility();
         kelvane::platform::bridgeTextFields();
 #endif
 #ifdef KELVANE_PAGE_WATCH

@@ -2,6 +2,7 @@
 
 #include "platform/browser/TextBridgePage.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -21,6 +22,12 @@ namespace {
 emscripten::val pageField() {
     return emscripten::val::global("document")
         .call<emscripten::val>("getElementById", std::string("text-bridge"));
+}
+
+// The name a screen reader reads for the line edit: its caption's, where it has one.
+QString accessibleName(QLineEdit& edit) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&edit);
+    return iface == nullptr ? edit.accessibleName() : iface->text(QAccessible::Name);
 }
 
 class Bridge : public QObject {
@@ -157,7 +164,7 @@ private:
                          (QSizeF(box.size()) * scale).toSize());
         pageFieldPlace(page.x(), page.y(), page.width(), page.height(), edit_->maxLength(),
                        edit_->layoutDirection() == Qt::RightToLeft ? 1 : 0,
-                       edit_->accessibleName().toUtf8().constData());
+                       accessibleName(*edit_).toUtf8().constData());
         synced_ = edit_->text();
         const int cursor = edit_->cursorPosition();
         int start = cursor;
