@@ -2,9 +2,11 @@
 """The game in the other two engines Debian ships, each in a real window on an Xvfb of its own:
 Firefox ESR, driven over WebDriver BiDi (the protocol Firefox speaks itself, since Debian has no
 geckodriver), and WebKitGTK, Safari's engine, through WebKitWebDriver and its MiniBrowser. In
-each: a two-player game by mouse to its result and Quit's page, and a one-player game against
-the computer by keys to Quit's page; every finished board read cell by cell against the Linux
-build's pictures.
+each: a two-player game by mouse to its result and Quit's page, a one-player game against
+the computer by keys to Quit's page, and a two-player game through the engine's accessibility
+tree (Firefox's BiDi accessibility locator, WebKit's computed roles and labels), the controls
+found by role and name and pressed there; every finished board read cell by cell against the
+Linux build's pictures.
 Usage: engines.py SITE_FOLDER PICTURES_FOLDER SHOTS_FOLDER"""
 
 import base64
@@ -162,6 +164,20 @@ class Firefox(Page):
             return {key: self._plain(item) for key, item in value}
         return None if kind in ("undefined", "null") else value
 
+    def accessible(self, role, name):
+        """The page's elements of a role and name, as Firefox's accessibility tree has them
+        (BiDi's accessibility locator)."""
+        return self._command("browsingContext.locateNodes", {
+            "context": self.context,
+            "locator": {"type": "accessibility", "value": {"role": role, "name": name}}})["nodes"]
+
+    def press(self, node):
+        """A screen reader's default action on an element: a click on it."""
+        self._command("script.callFunction", {
+            "functionDeclaration": "function (element) { element.click(); }", "awaitPromise": False,
+            "arguments": [{"sharedId": node["sharedId"]}], "target": {"context": self.context}})
+        self.settle(0.2)
+
     def shot(self):
         data = self._command("browsingContext.captureScreenshot", {"context": self.context})["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
@@ -206,6 +222,23 @@ class WebKit(SeleniumPage):
 
     def close(self):
         self.driver.quit()
+
+    def accessible(self, role, name):
+        """The mirror's elements of a role and name, as WebKit computes them (WebDriver's Get
+        Computed Role and Get Computed Label)."""
+        found = []
+        # Those laid out: WebKit computes no role for an element out of the page's layout.
+        shown = self.driver.execute_script(
+            "return [...document.querySelectorAll('#access button, #access [role]')]"
+            ".filter(e => e.getClientRects().length > 0 && !e.closest('[inert]'))")
+        for element in shown:
+            if element.aria_role == role and element.accessible_name == name:
+                found.append(element)
+        return found
+
+    def press(self, element):
+        self.driver.execute_script("arguments[0].click();", element)
+        self.settle(0.2)
 
     def click(self, x, y):
         actions = ActionBuilder(self.driver)
@@ -284,10 +317,48 @@ def one_player_by_keys(browser, pictures, shots, name):
     finish_on_quit_page(browser, shots, name + "-keys")
 
 
+def by_accessibility(browser, pictures, shots, name):
+    """The game as a screen reader finds it in the engine's own accessibility tree: the setup
+    window's controls by role and name, 2 Player Game and Start Game pressed there, the nine
+    cells named and the first mover's top row played through them, the result dialog named by
+    its line, Quit."""
+    def one(role, label):
+        found = browser.until(lambda: browser.accessible(role, label), "%s %r in the tree" % (role, label))
+        assert len(found) == 1, "%d %s elements named %r" % (len(found), role, label)
+        return found[0]
+
+    for role, label in (("listbox", "Game Style :"), ("radio", "1 Player Game"),
+                        ("textbox", "Player Name :"), ("listbox", "Player 1"),
+                        ("button", "Start Game")):
+        one(role, label)
+    browser.press(one("radio", "2 Player Game"))
+    # Player 1's field, no longer disabled, is found by its caption too.
+    one("textbox", "Player 1 Name :")
+    browser.press(one("button", "Start Game"))
+    first = browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
+    mover = "Player 1" if first.startswith("Player 1") else "Player 2"
+    piece = "Naughts" if mover == "Player 1" else "Crosses"
+    for cell in ("A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"):
+        one("button", cell + ", empty")
+    # Each move renamed its cell; the last one brings up the result, which takes the grid out
+    # of reach.
+    for cell, taken in (("A1", piece), ("B1", None), ("A2", piece), ("B2", None), ("A3", None)):
+        browser.press(one("button", cell + ", empty"))
+        if taken:
+            one("button", "%s, %s" % (cell, taken))
+    line = "Congratulations, %s is the winner of this game" % mover
+    one("dialog", line)
+    board = pictures.board(browser.shot())
+    check_finished_board(board, won=True)
+    browser.press(one("button", "Quit"))
+    finish_on_quit_page(browser, shots, name + "-reader")
+
+
 def play_in(engine, display, origin, pictures, shots):
     name = engine.__name__.lower()
     for game, what in ((two_players_by_mouse, "a two-player game by mouse"),
-                       (one_player_by_keys, "a one-player game by keys")):
+                       (one_player_by_keys, "a one-player game by keys"),
+                       (by_accessibility, "a two-player game through the accessibility tree")):
         browser = engine(display)
         try:
             browser.open(origin + "/")
