@@ -17,9 +17,23 @@ EM_JS(void, jsInstallMirror, (), {
     const root = document.createElement("div");
     root.id = "access";
     canvas.after(root);
-    const mirror = { root, nodes: new Map(), windows: [], focusing: false, hosting: -1 };
+    const mirror = { root, nodes: new Map(), windows: [], focusing: false, hosting: -1, current: 0 };
     mirror.nodes.set(0, { box: root, element: root, role: -1 });
     root.kelvaneMirror = mirror;
+    // The keys' place where no element stands for the game's focus.
+    root.tabIndex = -1;
+    // The canvas never keeps the page's focus: Chromium shows a focused canvas in the tree, and
+    // keeps showing it. The focus goes where the game's is; the keys reach Qt from there.
+    canvas.addEventListener("focus", () => {
+        const node = mirror.nodes.get(mirror.current);
+        const target = node && mirror.current ? node.element : root;
+        mirror.focusing = true;
+        target.focus({ preventScroll: true });
+        if (document.activeElement !== target) {
+            root.focus({ preventScroll: true });
+        }
+        mirror.focusing = false;
+    });
     const idOf = (target) => {
         for (let at = target; at && at !== root; at = at.parentElement) {
             if (at.kelvaneId) {
@@ -206,6 +220,7 @@ EM_JS(void, jsFocusElement, (int id, int moved), {
     const mirror = document.getElementById("access").kelvaneMirror;
     const canvas = document.getElementById("screen");
     const active = document.activeElement;
+    mirror.current = id;
     // Only where the page's focus is the game's: never away from the page after Quit, nor from
     // the text field, which follows its line edit itself. Where the game's focus has not
     // moved, only a focus lost to the page's body (its element hidden or made inert) comes back.
@@ -213,14 +228,14 @@ EM_JS(void, jsFocusElement, (int id, int moved), {
     const games = lost || (moved && (active === canvas ||
         (mirror.root.contains(active) && active.id !== "text-bridge")));
     const node = mirror.nodes.get(id);
-    const target = id && node ? node.element : canvas;
+    const target = id && node ? node.element : mirror.root;
     if (!games || active === target || canvas.hidden) {
         return;
     }
     mirror.focusing = true;
     target.focus({ preventScroll: true });
-    if (document.activeElement !== target && target !== canvas) {
-        canvas.focus({ preventScroll: true });
+    if (document.activeElement !== target) {
+        mirror.root.focus({ preventScroll: true });
     }
     mirror.focusing = false;
 });

@@ -43,7 +43,7 @@ void pageStateOfElement(int id, int states);
 void pageLinkElement(int id, int other);
 // Gives the element the page's focus where the game's focus has `moved` to its control and the
 // page's focus is the game's (on the canvas or the mirror), or where the page's focus was lost
-// to its body; 0 gives the keys to the canvas.
+// to its body; 0 gives the keys to the mirror's root, which hands them on to Qt.
 void pageFocusElement(int id, int moved);
 // Puts the page's text field into a text field's place in the tree (0: back beside the canvas,
 // out of the tree).
