@@ -1,6 +1,9 @@
 // The page's side of the game: loading the program, the live region that stands in for the
 // desktop's screen reader support, and the page left after Quit. The program calls
 // kelvanePage.painted(), .announce() and .ended() (platform/browser/Browser.cpp).
+//
+// The program is loaded here rather than by Qt's own loader, which runs the program's script
+// through eval(), and the page allows no generated script (its Content-Security-Policy).
 "use strict";
 
 globalThis.kelvanePage = (() => {
@@ -11,12 +14,52 @@ globalThis.kelvanePage = (() => {
     keepForOffline();
   }
 
+  const workers = "serviceWorker" in navigator && window.isSecureContext ? navigator.serviceWorker : null;
+
   // Once the game is up, a service worker keeps the page's files for playing offline (where
-  // the page is served over HTTPS or from this computer).
+  // the page is served over HTTPS or from this computer), and looks for a new release, which
+  // it readies beside this one for the next start (packaging/web/sw.js.in).
   function keepForOffline() {
-    if ("serviceWorker" in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register("sw.js").catch(() => {});
+    if (workers) {
+      workers.register("sw.js", { updateViaCache: "none" })
+        .then((registration) => registration.update()).catch(() => {});
     }
+  }
+
+  // A new release readied on an earlier visit takes over before the program loads, when this
+  // is the game's only open page: the page starts again from the new release's files. Resolves
+  // when this release is to start after all.
+  function takeOverByNewRelease() {
+    if (!workers) {
+      return Promise.resolve();
+    }
+    return workers.getRegistration().then((registration) => {
+      if (!registration || !registration.waiting || !registration.active) {
+        return undefined;
+      }
+      return new Promise((stay) => {
+        let answer = null;
+        const restart = () => location.reload();
+        const keep = () => {
+          workers.removeEventListener("controllerchange", restart);
+          workers.removeEventListener("message", answered);
+          stay();
+        };
+        // Once the new release takes over, this page only waits to start again from it.
+        const answered = (event) => {
+          answer = event.data;
+          if (answer === "stay") {
+            keep();
+          }
+        };
+        workers.addEventListener("controllerchange", restart);
+        workers.addEventListener("message", answered);
+        workers.startMessages();
+        registration.waiting.postMessage("take-over");
+        // A worker that does not answer leaves this release playing.
+        setTimeout(() => answer === null && keep(), 3000);
+      });
+    }).catch(() => {});
   }
 
   function announce(message) {
@@ -51,19 +94,82 @@ globalThis.kelvanePage = (() => {
     document.querySelector("#loading .spinner").hidden = true;
   }
 
-  function start() {
-    $("ended-again").addEventListener("click", () => location.reload());
-    const canvas = $("screen");
-    const loader = QtLoader({
-      canvasElements: [canvas],
-      showLoader: () => {},
-      showError: (text) => failed(text),
-      showExit: () => failed(loader.exitText || "Kelvane stopped."),
-      showCanvas: () => canvas.focus(),
-    });
-    loader.loadEmscriptenModule("kelvane");
+  // Qt's WebAssembly platform reads these from the program's module.
+  function programSettings(canvas, compiled) {
+    const stopped = (text) => failed(text || "Kelvane stopped.");
+    return {
+      qtContainerElements: [canvas],
+      qtFontDpi: 96,
+      print: () => {},
+      printErr: () => {},
+      locateFile: (name) => name,
+      instantiateWasm(imports, done) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports)
+          .then((instance) => done(instance, module)))
+          .catch((error) => stopped(String(error)));
+        return {};
+      },
+      onRuntimeInitialized: () => canvas.focus(),
+      onAbort: (text) => stopped(text),
+      // Only an error ends the program; Qt goes on after main() returns.
+      quit: (code, error) => {
+        if (code !== 0) {
+          stopped(error && error.name !== "ExitStatus" ? String(error) : "");
+        }
+      },
+    };
   }
 
-  window.addEventListener("load", start);
+  // The program compiled while it downloads (the download began with the page, index.html).
+  function compileProgram() {
+    const program = fetch("kelvane.wasm", { credentials: "same-origin" }).then((response) => {
+      if (!response.ok) {
+        throw new Error(response.status + " " + response.statusText + " " + response.url);
+      }
+      return response;
+    });
+    return program.then((response) => WebAssembly.compileStreaming(response.clone())
+      // A host that sends another type than application/wasm: compiled once downloaded.
+      .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
+  }
+
+  function loadScript(name) {
+    return new Promise((loaded, refused) => {
+      const script = document.createElement("script");
+      script.src = name;
+      script.onload = loaded;
+      script.onerror = () => refused(new Error("could not load " + name));
+      document.body.appendChild(script);
+    });
+  }
+
+  function webGLAvailable() {
+    try {
+      return !!document.createElement("canvas").getContext("webgl");
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function start() {
+    $("ended-again").addEventListener("click", () => location.reload());
+    if (typeof WebAssembly !== "object") {
+      failed("Error: WebAssembly is not supported");
+      return;
+    }
+    if (!webGLAvailable()) {
+      failed("Error: WebGL is not supported");
+      return;
+    }
+    const canvas = $("screen");
+    const compiled = compileProgram();
+    compiled.catch((error) => failed(String(error)));
+    Promise.all([loadScript("kelvane.js"), takeOverByNewRelease()])
+      .then(() => createQtAppInstance(programSettings(canvas, compiled)))
+      .catch((error) => failed(String(error)));
+  }
+
+  // page.js is the body's last element: the page is there, its styles applied.
+  start();
   return { painted, announce, language, ended };
 })();

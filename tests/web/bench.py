@@ -16,6 +16,9 @@ import tempfile
 sys.path.insert(0, os.path.dirname(__file__))
 from page import Browser, Server, compress_like_a_host  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "web"))
+import seal  # noqa: E402
+
 
 def main():
     site, bare_build, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
@@ -30,6 +33,8 @@ def main():
                 os.remove(copy)
             shutil.copy(os.path.join(bare_build, "kelvane_bare_form" + suffix),
                         os.path.join(root, "bare", "kelvane" + suffix))
+        # The bare form's page a release of its own, as its worker checks.
+        seal.seal(os.path.join(root, "bare"))
         for name in ("game", "bare"):
             compress_like_a_host(os.path.join(root, name))
         server = Server(root)

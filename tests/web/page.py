@@ -23,16 +23,37 @@ import serve  # noqa: E402
 
 class Server:
     """The page's folder served on a free port of 127.0.0.1 as scripts/web.sh --serve serves it
-    (packaging/web/serve.py): precompressed copies to a browser that accepts them."""
+    (packaging/web/serve.py): precompressed copies to a browser that accepts them, the page's
+    Content-Security-Policy as a header. Every engine reports a breach of the policy to the
+    server (report-uri), and closing the server fails on any: no test plays a page that broke
+    its policy."""
 
-    def __init__(self, folder):
-        self.httpd = serve.server(folder, 0, quiet=True)
-        self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]
+    def __init__(self, folder, handler=serve.PageHandler, port=0):
+        violations = self.violations = []
+
+        class Reported(handler):
+            def end_headers(self):
+                if self.policy and "report-uri" not in self.policy:
+                    self.policy += "; report-uri /policy-violation"
+                super().end_headers()
+
+            def do_POST(self):
+                if self.path.split("?")[0].endswith("/policy-violation"):
+                    length = int(self.headers.get("Content-Length") or 0)
+                    violations.append(self.rfile.read(length).decode("utf-8", "replace"))
+                self.send_response(204)
+                self.end_headers()
+
+        self.httpd = serve.server(folder, port, quiet=True, handler=Reported)
+        self.port = self.httpd.server_address[1]
+        self.origin = "http://127.0.0.1:%d" % self.port
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
 
     def close(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+        if self.violations and sys.exc_info()[0] is None:
+            raise AssertionError("the page broke its Content-Security-Policy: %s" % self.violations)
 
 
 class Page:
@@ -108,6 +129,14 @@ class SeleniumPage(Page):
         time.sleep(0.12)
 
 
+VIOLATIONS = """
+globalThis.kelvaneViolations = [];
+document.addEventListener("securitypolicyviolation", (event) => {
+  kelvaneViolations.push(event.violatedDirective + " " + event.blockedURI);
+});
+"""
+
+
 class Browser(SeleniumPage):
     """Headless Chromium on a page, with the page's language and device pixel ratio."""
 
@@ -126,6 +155,8 @@ class Browser(SeleniumPage):
         options.add_experimental_option("prefs", {"intl.accept_languages": language})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        # Every breach of the page's policy, as the page itself hears of it.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": VIOLATIONS})
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": size[0], "height": size[1], "deviceScaleFactor": ratio, "mobile": False})
         self.ratio = ratio
@@ -163,6 +194,10 @@ class Browser(SeleniumPage):
 
     def move(self, x, y):
         self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+
+    def violations(self):
+        """What the page's policy refused so far, as the page heard it."""
+        return self.script("return globalThis.kelvaneViolations || []")
 
     def collect_logs(self):
         for entry in self.driver.get_log("performance"):

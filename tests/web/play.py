@@ -120,6 +120,8 @@ def check_page_clean(browser, origin):
     assert not outside, "requests off the origin: %s" % outside
     errors = [line for line in browser.console if "SEVERE" in line or "Uncaught" in line]
     assert not errors, "page errors: %s" % errors
+    refused = browser.violations()
+    assert not refused, "the page's policy refused: %s" % refused
 
 
 def mouse_game(browser, pictures, shots):

@@ -10,8 +10,12 @@
 #      the middle of a game, and an offline start after one visit;
 #   5. the game in Firefox ESR and WebKitGTK, each in a window on an Xvfb: a two-player game by
 #      mouse and a one-player game by keys, to Quit's page (engines.py);
-#   6. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
-#   7. the start-up benchmark: first paint of the setup window against a bare Qt form built
+#   6. a new release replacing the old one for a returning player, under three hosts' caching,
+#      and updates broken by the network or the host, which leave the old release whole
+#      (update.py); the page's Content-Security-Policy refusing what it must in all three
+#      engines (policy.py), while every test above fails on any breach of it (page.py);
+#   7. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
+#   8. the start-up benchmark: first paint of the setup window against a bare Qt form built
 #      the same way, side by side in one browser (reported, not judged).
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
@@ -37,6 +41,8 @@ for file in kelvane.js kelvane.wasm; do
   # The tests' build has no precompressed copies: the player's would be served in its place.
   rm -f "$scratch/watched/$file.gz" "$scratch/watched/$file.br"
 done
+# A release of its own: its worker keeps these files.
+/usr/bin/python3 packaging/web/seal.py "$scratch/watched"
 /usr/bin/python3 tests/web/storm.py "$scratch/watched" "${KELVANE_WEB_STORM_SEEDS:-3}" \
   "${KELVANE_WEB_STORM_EVENTS:-1000}"
 
@@ -45,6 +51,12 @@ echo "web tests: the page on phones" >&2
 
 echo "web tests: the game in Firefox and WebKit" >&2
 /usr/bin/python3 tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"
+
+echo "web tests: a new release replacing the old one, whole, on any host" >&2
+/usr/bin/python3 tests/web/update.py "$site"
+
+echo "web tests: the page's Content-Security-Policy in Chromium, Firefox and WebKit" >&2
+/usr/bin/python3 tests/web/policy.py "$site"
 
 echo "web tests: the download" >&2
 /usr/bin/python3 tests/web/size.py "$site" 4500000
