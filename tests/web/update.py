@@ -89,6 +89,7 @@ class Host(serve.PageHandler):
     cache_control = None
     faults = {}
     log = []
+    sent = []
 
     def send_head(self):
         name = self.path.split("?")[0].lstrip("/")
@@ -116,9 +117,15 @@ class Host(serve.PageHandler):
         self.log.append((self.path.split("?")[0].lstrip("/") or "./", code, validated))
         super().send_response(code, message)
 
+    def send_header(self, keyword, value):
+        if keyword == "Content-Length" and self.log:
+            self.sent.append(int(value))
+        super().send_header(keyword, value)
+
 
 def host(etags=False, cache_control=None):
-    return type("Host", (Host,), {"etags": etags, "cache_control": cache_control, "faults": {}, "log": []})
+    return type("Host", (Host,), {"etags": etags, "cache_control": cache_control, "faults": {},
+                                  "log": [], "sent": []})
 
 
 WORKER = """
@@ -248,6 +255,7 @@ def first_visit(player, server, handler, old):
             sent[name] = sent.get(name, 0) + 1
     twice = {name: count for name, count in sent.items() if count > 1}
     assert not twice, "a first visit downloaded files more than once: %s" % twice
+    return len(sent), sum(handler.sent)
 
 
 def replaced_whole(site_a, site_b, old, new, work, label, handler):
@@ -257,7 +265,9 @@ def replaced_whole(site_a, site_b, old, new, work, label, handler):
     server = Server(live, handler)
     player = Player()
     try:
-        first_visit(player, server, handler, old)
+        files, size = first_visit(player, server, handler, old)
+        print("web: update (%s): the first visit downloaded %d files once each, %d bytes"
+              % (label, files, size))
         swap(live, site_b)
         del handler.log[:]
         returns = [player.visit(server.origin)]
