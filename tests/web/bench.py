@@ -54,10 +54,14 @@ def main():
             server.close()
         game, bare_time = statistics.median(times["game"]), statistics.median(times["bare"])
         for name in ("game", "bare"):
-            print("  %-5s first paint after navigation: %s ms" % (
-                name, ", ".join("%.0f" % t for t in times[name])))
-        print("web: first paint, median of %d: game %.0f ms, bare Qt form %.0f ms: %.2f x" % (
-            rounds, game, bare_time, game / bare_time))
+            print("  %-5s first paint after navigation: %s ms; minimum %.0f, median %.0f, maximum %.0f" % (
+                name, ", ".join("%.0f" % t for t in times[name]), min(times[name]),
+                statistics.median(times[name]), max(times[name])))
+        # The spread of the ratio, round by round: a difference smaller than it is noise.
+        ratios = sorted(g / b for g, b in zip(times["game"], times["bare"]))
+        print("web: first paint, median of %d: game %.0f ms, bare Qt form %.0f ms: %.2f x"
+              " (round by round %.2f to %.2f x)" % (rounds, game, bare_time, game / bare_time,
+                                                    ratios[0], ratios[-1]))
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

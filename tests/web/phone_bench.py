@@ -4,7 +4,8 @@ processor slowed four times and a 10 Mbit/s link with 40 ms of latency (the DevT
 protocol's Emulation.setCPUThrottlingRate and Network.emulateNetworkConditions), from
 navigation to the setup window's first paint (the program's "first-paint" mark). Each visit
 is a first one, in a browser of its own; the two builds take turns, each going first every
-other round. Both are sent gzip-compressed, as any host compresses them; with --as-shipped,
+other round. Beside each time, the transfer floor: the bytes the page received until its first
+paint at the link's rate, plus its latency once. Both are sent gzip-compressed, as any host compresses them; with --as-shipped,
 each as its own zip has it (a zip without precompressed copies is sent uncompressed, as
 scripts/web.sh --serve sent it then). Reports each build's times, their medians and the
 ratio; judges nothing.
@@ -34,7 +35,14 @@ def first_paint(origin):
         driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": LATENCY_MS,
             "downloadThroughput": BITS_PER_SECOND / 8, "uploadThroughput": BITS_PER_SECOND / 8})
-        return browser.open(origin, timeout=180)
+        painted = browser.open(origin, timeout=180)
+        # What the link carried until then: the page and every file it fetched, as sent.
+        sent = browser.script(
+            "return performance.getEntriesByType('navigation').concat("
+            "performance.getEntriesByType('resource'))"
+            ".filter(e => e.responseEnd <= arguments[0]).reduce((n, e) => n + e.transferSize, 0)",
+            painted)
+        return painted, sent
     finally:
         browser.close()
 
@@ -57,19 +65,26 @@ def main():
                 compress_like_a_host(os.path.join(root, name))
         server = Server(root)
         times = {name: [] for name in builds}
+        floors = {name: [] for name in builds}
         try:
             for round_number in range(rounds):
                 order = builds if round_number % 2 == 0 else builds[::-1]
                 for name in order:
-                    times[name].append(first_paint("%s/%s/kelvane/" % (server.origin, name)))
-                    print("  round %d, %-6s %6.0f ms" % (round_number + 1, name, times[name][-1]),
-                          flush=True)
+                    painted, sent = first_paint("%s/%s/kelvane/" % (server.origin, name))
+                    times[name].append(painted)
+                    # The transfer floor: the bytes sent, at the link's rate, and its latency once.
+                    floors[name].append(sent * 8 * 1000 / BITS_PER_SECOND + LATENCY_MS)
+                    print("  round %d, %-6s %6.0f ms, %d bytes sent (floor %.0f ms)" % (
+                        round_number + 1, name, painted, sent, floors[name][-1]), flush=True)
         finally:
             server.close()
         medians = {name: statistics.median(times[name]) for name in builds}
         for name in builds:
-            print("  %-6s %s: median %.0f ms" % (
-                name, ", ".join("%.0f" % t for t in times[name]), medians[name]))
+            floor = statistics.median(floors[name])
+            print("  %-6s %s: minimum %.0f, median %.0f, maximum %.0f ms; transfer floor %.0f ms,"
+                  " the median %.2f x it" % (
+                      name, ", ".join("%.0f" % t for t in times[name]), min(times[name]),
+                      medians[name], max(times[name]), floor, medians[name] / floor))
         print("web: first paint on a phone's means (%s), median of %d: before %.0f ms, after %.0f"
               " ms: %.2f x" % ("each as shipped" if as_shipped else "both compressed", rounds,
                               medians["before"], medians["after"],

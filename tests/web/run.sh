@@ -62,5 +62,5 @@ echo "web tests: the download" >&2
 /usr/bin/python3 tests/web/size.py "$site" 4500000
 
 echo "web tests: first paint against a bare Qt form (reported, not judged)" >&2
-/usr/bin/python3 tests/web/bench.py "$site" build-web/bench 5
+/usr/bin/python3 tests/web/bench.py "$site" build-web/bench 9
 echo "web tests: all passed" >&2
