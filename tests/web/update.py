@@ -13,7 +13,7 @@ all, and gets the new one whole once the host serves it right.
 
 The two releases are the built page with a marker in the page, its script, the program's
 script and the program (a custom section), sealed again (packaging/web/seal.py).
-Usage: update.py SITE_FOLDER"""
+Usage: update.py SITE_FOLDER [last-modified | max-age | etag | cut | short | wrong]..."""
 
 import gzip
 import io
@@ -210,16 +210,19 @@ class Player:
         """The game starts and a move is answered."""
         self.browser.settle(0.3)
         before = start_by_keys(self.browser)
+        self.browser.settle(0.3)
+        # The computer may have taken a corner: the other one is free then.
         for row, col in ((0, 0), (2, 2)):
             x, y = cell_origin(row, col)
             self.browser.click(x + CELL // 2, y + CELL // 2)
-        try:
-            self.browser.wait_for_announcement(lambda text: text != before, "an answer to a move")
-        except AssertionError:
-            self.browser.shot().save("/tmp/update-failed.png")
-            print("web: no answer; the live region said %r after %r; the page runs %s; the worker: %s"
-                  % (self.browser.announcement(), before, self.browser.script(RELEASE_SEEN), self.worker()))
-            raise
+            try:
+                self.browser.wait_for_announcement(lambda text: text != before, "an answer to a move", 5)
+                break
+            except AssertionError:
+                pass
+        else:
+            raise AssertionError("no answer to a move; the live region still says %r; the page runs %s"
+                                 % (before, self.browser.script(RELEASE_SEEN)))
         refused = self.browser.violations()
         assert not refused, "the page's policy refused: %s" % refused
 
@@ -308,11 +311,12 @@ def broken_update(site_a, site_b, old, new, work, file_name, fault, offline):
         swap(live, site_b)
         del handler.log[:]
         seen = player.visit(server.origin)
-        # The install tries the broken file twice, then gives up.
-        player.browser.until(lambda: [entry[0] for entry in handler.log].count(file_name) >= 2,
-                             "%s: the new release's install to try it twice" % label, 90)
+        # The install tries the broken file twice, then gives up (or, wrongly, keeps it).
+        player.browser.until(lambda: [entry[0] for entry in handler.log].count(file_name) >= 2
+                             or player.worker()["waiting"], "%s: the new release's install" % label, 90)
         state = player.worker(look_for_update=True)
-        assert seen == old["marker"] and not state["waiting"], (label, seen, state)
+        assert seen == old["marker"], "%s: the page ran release %s" % (label, seen)
+        assert not state["waiting"], "%s: the new release was installed with its broken file" % label
         expect_cache(player, old, label)
         assert player.visit(server.origin) == old["marker"]
         player.plays()
@@ -338,21 +342,28 @@ def broken_update(site_a, site_b, old, new, work, file_name, fault, offline):
         server.close()
 
 
+HOSTS = {"last-modified": ("Last-Modified alone", {}),
+         "max-age": ("Cache-Control: max-age=3600", {"cache_control": "max-age=3600"}),
+         "etag": ("entity tags", {"etags": True})}
+FAULTS = {"cut": ("kelvane.wasm", True), "short": ("kelvane.js", False), "wrong": ("page.css", False)}
+
+
 def main():
-    site = sys.argv[1]
+    """Every case, or those named after the folder (a host's caching or a fault)."""
+    site, chosen = sys.argv[1], sys.argv[2:] or list(HOSTS) + list(FAULTS)
     work = tempfile.mkdtemp(prefix="kelvane-update.")
     try:
         site_a, site_b = os.path.join(work, "a"), os.path.join(work, "b")
         old = make_release(site, site_a, "A", 10)
         new = make_release(site, site_b, "B", 2)
         assert old["release"] != new["release"]
-        for label, handler in (("Last-Modified alone", host()),
-                               ("Cache-Control: max-age=3600", host(cache_control="max-age=3600")),
-                               ("entity tags", host(etags=True))):
-            replaced_whole(site_a, site_b, old, new, work, label, handler)
-        for file_name, fault, offline in (("kelvane.wasm", "cut", True), ("kelvane.js", "short", False),
-                                          ("page.css", "wrong", False)):
-            broken_update(site_a, site_b, old, new, work, file_name, fault, offline)
+        for name in chosen:
+            if name in HOSTS:
+                label, settings = HOSTS[name]
+                replaced_whole(site_a, site_b, old, new, work, label, host(**settings))
+            else:
+                file_name, offline = FAULTS[name]
+                broken_update(site_a, site_b, old, new, work, file_name, name, offline)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print("web: updates passed")
