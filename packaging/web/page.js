@@ -33,6 +33,8 @@ globalThis.kelvanePage = (() => {
     if (!workers) {
       return Promise.resolve();
     }
+    // The release that served this page.
+    const controller = workers.controller;
     return workers.getRegistration().then((registration) => {
       if (!registration || !registration.waiting || !registration.active) {
         return undefined;
@@ -45,11 +47,16 @@ globalThis.kelvanePage = (() => {
           workers.removeEventListener("message", answered);
           stay();
         };
-        // Once the new release takes over, this page only waits to start again from it.
+        // Once the new release takes over, this page only waits to start again from it; if
+        // it took this page before the listener was there, at once.
         const answered = (event) => {
           answer = event.data;
           if (answer === "stay") {
             keep();
+          } else if (workers.controller !== controller) {
+            restart();
+          } else {
+            setTimeout(restart, 5000);
           }
         };
         workers.addEventListener("controllerchange", restart);
