@@ -42,15 +42,6 @@ EM_JS(void, jsInstallMirror, (), {
         }
         return 0;
     };
-    // A screen reader's default action, or a click on the element: what a click on the
-    // control does.
-    root.addEventListener("click", (event) => {
-        const id = idOf(event.target);
-        if (id) {
-            event.preventDefault();
-            _kelvane_access_act(id);
-        }
-    });
     // A screen reader moving the focus: the game's focus follows.
     root.addEventListener("focusin", (event) => {
         const id = idOf(event.target);
@@ -122,6 +113,15 @@ EM_JS(void, jsAddElement, (int id, int parent, int role), {
     if ([3, 5, 6, 8, 11, 12, 13, 14].includes(role)) {
         box.classList.add("leaf");
         element.classList.add("leaf");
+    }
+    // A screen reader's default action, or a click on the element: what a click on the
+    // control does. A listener on the element itself, where Firefox looks for what makes an
+    // element clickable.
+    if ([3, 5, 6, 7, 8, 11, 13].includes(role)) {
+        element.addEventListener("click", (event) => {
+            event.preventDefault();
+            _kelvane_access_act(id);
+        });
     }
     element.id = "kelvane-access-" + id;
     box.kelvaneId = id;
