@@ -199,7 +199,9 @@ kelvane_deb_src_entries() {
 # cut the fonts down, brotli for the precompressed copies, Python for the zip; its tests drive
 # Debian's headless Chromium through ChromeDriver with Selenium and compare pixels with PIL,
 # and play in Firefox ESR (over WebDriver BiDi, with python3-websocket) and in WebKitGTK's
-# MiniBrowser (through WebKitWebDriver), both in windows on an Xvfb.
+# MiniBrowser (through WebKitWebDriver), both in windows on an Xvfb; the page's accessibility
+# tree is read on AT-SPI (its bus launcher, python3-gi's Atspi) under a private session bus.
 KELVANE_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils patch ninja-build python3 fonttools
   brotli fonts-liberation fonts-noto-cjk chromium chromium-driver python3-selenium python3-pil
-  firefox-esr webkit2gtk-driver python3-websocket xvfb)
+  firefox-esr webkit2gtk-driver python3-websocket xvfb at-spi2-core python3-gi
+  gir1.2-atspi-2.0 dbus-daemon)
