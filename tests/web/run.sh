@@ -8,14 +8,18 @@
 #   4. the page on phones, in Chromium's phone emulation with touch (phone.py, on the tests'
 #      build): fitted to the page upright and on its side, games by taps, a phone turned in
 #      the middle of a game, and an offline start after one visit;
-#   5. the game in Firefox ESR and WebKitGTK, each in a window on an Xvfb: a two-player game by
-#      mouse and a one-player game by keys, to Quit's page (engines.py);
-#   6. a new release replacing the old one for a returning player, under three hosts' caching,
+#   5. the page as a screen reader finds it: the accessibility mirror read from Chromium's
+#      tree over the DevTools protocol, whole games by its elements, each over its control, on
+#      a phone too (reader.py), and read on AT-SPI from Chromium and Firefox (atspi.py);
+#   6. the game in Firefox ESR and WebKitGTK, each in a window on an Xvfb: a two-player game by
+#      mouse, a one-player game by keys and a two-player game through the engine's
+#      accessibility tree, to Quit's page (engines.py);
+#   7. a new release replacing the old one for a returning player, under three hosts' caching,
 #      and updates broken by the network or the host, which leave the old release whole
 #      (update.py); the page's Content-Security-Policy refusing what it must in all three
 #      engines (policy.py), while every test above fails on any breach of it (page.py);
-#   7. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
-#   8. the start-up benchmark: first paint of the setup window against a bare Qt form built
+#   8. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
+#   9. the start-up benchmark: first paint of the setup window against a bare Qt form built
 #      the same way, side by side in one browser (reported, not judged).
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
@@ -48,6 +52,10 @@ done
 
 echo "web tests: the page on phones" >&2
 /usr/bin/python3 tests/web/phone.py "$scratch/watched" "$shots/phone"
+
+echo "web tests: the page as a screen reader finds it (Chromium's tree, AT-SPI)" >&2
+/usr/bin/python3 tests/web/reader.py "$scratch/watched" "$shots/reader"
+/usr/bin/python3 tests/web/atspi.py "$site"
 
 echo "web tests: the game in Firefox and WebKit" >&2
 /usr/bin/python3 tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"
