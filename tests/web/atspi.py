@@ -16,7 +16,7 @@ import time
 import shutil
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Server  # noqa: E402
+from page import Server, until  # noqa: E402
 
 CELLS = ["A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"]
 
@@ -139,16 +139,6 @@ def walk(node, depth=0, limit=40):
         child = node.get_child_at_index(i)
         if child is not None:
             yield from walk(child, depth + 1, limit)
-
-
-def until(condition, what, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.2)
-    raise AssertionError("timed out waiting for " + what)
 
 
 def cell_names(tree):

@@ -56,6 +56,17 @@ class Server:
             raise AssertionError("the page broke its Content-Security-Policy: %s" % self.violations)
 
 
+def until(condition, what, timeout=20, interval=0.05):
+    """CONDITION's first true value, asked every INTERVAL seconds for up to TIMEOUT."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(interval)
+    raise AssertionError("timed out waiting for " + what)
+
+
 class Page:
     """What every engine's driver offers the tests. A driver gives `script` (a function body run
     in the page, its arguments as `arguments`), `shot`, `click`, `keys`, `chord`, `navigate` and
@@ -81,13 +92,7 @@ class Page:
                              % (name, timeout, getattr(self, "console", [])[-20:]))
 
     def until(self, condition, what, timeout=20):
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise AssertionError("timed out waiting for " + what)
+        return until(condition, what, timeout)
 
     def announcement(self):
         return self.script("return document.getElementById('announcements').textContent")

@@ -21,13 +21,13 @@ Usage: reader.py SITE_FOLDER SHOTS_FOLDER   (the site built with kelvane_watched
 
 import os
 import sys
-import time
 import xml.etree.ElementTree as ElementTree
 
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from page import Browser, Server  # noqa: E402
+from play import translations  # noqa: E402
 
 TREE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CELLS = ["A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"]
@@ -47,16 +47,6 @@ def designed(window):
 
 
 LAYOUTS = {"setup": designed("Main"), "game": designed("Game"), "result": designed("Win")}
-
-
-def translations(language):
-    catalogue = ElementTree.parse(os.path.join(TREE, "translations", "kelvane_%s.ts" % language))
-    found = {}
-    for context in catalogue.iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            found[(name, message.findtext("source"))] = message.findtext("translation")
-    return found
 
 
 class Reader:

@@ -247,6 +247,20 @@ def swap(live, release_folder):
     shutil.copytree(release_folder, live)
 
 
+def come_back_for(player, server, new, label):
+    """The player returns until the page is release NEW: on the first return, or on the second
+    once the new release, readied in the background during the first, is ready. Returns the
+    releases the returns ran; the worker's cache then holds exactly NEW's files."""
+    returns = [player.visit(server.origin)]
+    if returns[0] != new["marker"]:
+        player.browser.until(lambda: player.worker(look_for_update=True)["waiting"],
+                             "%s: the new release to be ready" % label, 90)
+        returns.append(player.visit(server.origin))
+    assert returns[-1] == new["marker"], "%s: the returns ran %s" % (label, returns)
+    expect_cache(player, new, label)
+    return returns
+
+
 def first_visit(player, server, handler, old):
     seen = player.visit(server.origin, new_tab=False)
     assert seen == old["marker"], seen
@@ -273,14 +287,7 @@ def replaced_whole(site_a, site_b, old, new, work, label, handler):
               % (label, files, size))
         swap(live, site_b)
         del handler.log[:]
-        returns = [player.visit(server.origin)]
-        if returns[0] != new["marker"]:
-            # The new release readies itself while the old one plays, for the next return.
-            player.browser.until(lambda: player.worker(look_for_update=True)["waiting"],
-                                 "%s: the new release to be ready" % label, 90)
-            returns.append(player.visit(server.origin))
-        assert returns[-1] == new["marker"], "%s: the returns ran %s" % (label, returns)
-        expect_cache(player, new, label)
+        returns = come_back_for(player, server, new, label)
         # The worker asked the server for every file rather than take the browser's copy, and
         # a truthful host needed no second try.
         kept = set(new["files"]) | {"index.html"}
@@ -327,13 +334,7 @@ def broken_update(site_a, site_b, old, new, work, file_name, fault, offline):
             player.plays()
             server = Server(live, handler, port=port)
         del handler.faults[file_name]
-        returns = [player.visit(server.origin)]
-        if returns[0] != new["marker"]:
-            player.browser.until(lambda: player.worker(look_for_update=True)["waiting"],
-                                 "%s, mended: the new release to be ready" % label, 90)
-            returns.append(player.visit(server.origin))
-        assert returns[-1] == new["marker"], "%s, mended: the returns ran %s" % (label, returns)
-        expect_cache(player, new, label + ", mended")
+        come_back_for(player, server, new, label + ", mended")
         player.plays()
         print("web: update with %s: the old release kept%s, the new one whole once mended"
               % (label, " (offline too)" if offline else ""))
