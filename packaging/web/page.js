@@ -101,6 +101,12 @@ globalThis.kelvanePage = (() => {
     document.querySelector("#loading .spinner").hidden = true;
   }
 
+  // The steps of the start, as performance marks, for tests/web/trace.py (a mark costs
+  // next to nothing); the program marks its own ("first-paint", platform/browser/Browser.cpp).
+  function mark(step) {
+    performance.mark("kelvane-" + step);
+  }
+
   // Qt's WebAssembly platform reads these from the program's module.
   function programSettings(canvas, compiled) {
     const stopped = (text) => failed(text || "Kelvane stopped.");
@@ -112,11 +118,17 @@ globalThis.kelvanePage = (() => {
       locateFile: (name) => name,
       instantiateWasm(imports, done) {
         compiled.then((module) => WebAssembly.instantiate(module, imports)
-          .then((instance) => done(instance, module)))
+          .then((instance) => {
+            mark("instantiated");
+            done(instance, module);
+          }))
           .catch((error) => stopped(String(error)));
         return {};
       },
-      onRuntimeInitialized: () => canvas.focus(),
+      onRuntimeInitialized: () => {
+        mark("main");
+        canvas.focus();
+      },
       onAbort: (text) => stopped(text),
       // Only an error ends the program; Qt goes on after main() returns.
       quit: (code, error) => {
@@ -170,8 +182,8 @@ globalThis.kelvanePage = (() => {
     }
     const canvas = $("screen");
     const compiled = compileProgram();
-    compiled.catch((error) => failed(String(error)));
-    Promise.all([loadScript("kelvane.js"), takeOverByNewRelease()])
+    compiled.then(() => mark("compiled"), (error) => failed(String(error)));
+    Promise.all([loadScript("kelvane.js").then(() => mark("script")), takeOverByNewRelease()])
       .then(() => createQtAppInstance(programSettings(canvas, compiled)))
       .catch((error) => failed(String(error)));
   }
