@@ -352,6 +352,21 @@ void minimiseAndRestore(const Desktop& desktop, const Windows& w, bool minimiseR
                  5s)) {
         fail(name + ": the two windows did not go down together (" + state(desktop, w) + ")");
     }
+    // A player picks the window in the taskbar once it has gone, not within the moment the
+    // program and the window manager still take to finish the change: wait until the two
+    // windows have stood still a while.
+    std::string before = state(desktop, w);
+    auto stillSince = Clock::now();
+    waitFor(
+        [&] {
+            const std::string now = state(desktop, w);
+            if (now != before) {
+                before = now;
+                stillSince = Clock::now();
+            }
+            return Clock::now() - stillSince >= 300ms;
+        },
+        5s);
     const Window up = restoreResult ? w.result : w.game;
     if (!desktop.minimised(up)) {
         // mutter keeps a modal dialog up when its parent goes: nothing to restore.
