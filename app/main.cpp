@@ -51,14 +51,19 @@ int main(int argc, char** argv) {
     kelvane::app::setIdentity();
     kelvane::app::installLanguage();
     const auto showSetup = [] {
+#ifdef Q_OS_WASM
+        kelvane::platform::markStartStep("fonts");
+#endif
         kelvane::app::createForms();
 #ifdef Q_OS_WASM
+        kelvane::platform::markStartStep("windows");
         kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin,
                                      [] { kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, {}); });
         // The mirror first: it puts the text bridge's field into the tree before the bridge
         // gives it the focus.
         kelvane::platform::mirrorAccessibility();
         kelvane::platform::bridgeTextFields();
+        kelvane::platform::markStartStep("bridges");
 #endif
 #ifdef KELVANE_PAGE_WATCH
         kelvane::app::watchFromPage();

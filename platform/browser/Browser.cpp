@@ -48,6 +48,10 @@ EM_JS(void, pagePainted, (), {
     });
 });
 
+EM_JS(void, pageMark, (const char* step), {
+    performance.mark("kelvane-" + UTF8ToString(step));
+});
+
 EM_JS(void, pageLanguage, (const char* language, int rightToLeft), {
     if (globalThis.kelvanePage) {
         globalThis.kelvanePage.language(UTF8ToString(language), rightToLeft !== 0);
@@ -136,6 +140,8 @@ void fetched(emscripten_fetch_t* fetch) {
 } // namespace
 
 void prepareBrowserPage(std::function<void()> ready) {
+    // The language and its catalogue are in by now.
+    markStartStep("catalogue");
     // Built in by packaging/web: the designed fallback font and Qt's own fallback. Each font
     // registered costs the start its parsing.
     addFont(QStringLiteral(":/kelvane/fonts/LiberationSans-Regular.ttf"));
@@ -175,6 +181,8 @@ QStringList browserFontFamilies(const QString& designed) {
     }
     return families;
 }
+
+void markStartStep(const char* step) { pageMark(step); }
 
 void markFirstPaint(QWidget& window) { window.installEventFilter(new FirstPaint(&window)); }
 

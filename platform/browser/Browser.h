@@ -32,6 +32,9 @@ void announceInPage(const QString& message);
 // What a screen reader reads of a window when it appears: its caption and its texts.
 void announceWindow(const QWidget& window);
 
+// Marks a step of the start for the start-up trace (performance mark "kelvane-<step>",
+// tests/web/trace.py); a mark costs next to nothing.
+void markStartStep(const char* step);
 // Marks the first frame that shows `window` painted (performance mark "first-paint", which the
 // start-up benchmark reads), and takes the page's loading indicator away then.
 void markFirstPaint(QWidget& window);

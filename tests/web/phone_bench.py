@@ -5,12 +5,16 @@ protocol's Emulation.setCPUThrottlingRate and Network.emulateNetworkConditions),
 navigation to the setup window's first paint (the program's "first-paint" mark). Each visit
 is a first one, in a browser of its own; the two builds take turns, each going first every
 other round. Beside each time, the transfer floor: the bytes the page received until its first
-paint at the link's rate, plus its latency once. Both are sent gzip-compressed, as any host compresses them; with --as-shipped,
-each as its own zip has it (a zip without precompressed copies is sent uncompressed, as
-scripts/web.sh --serve sent it then). Reports each build's times, their medians and the
-ratio; judges nothing.
-Usage: phone_bench.py [--as-shipped] BEFORE.zip AFTER.zip [ROUNDS]   (web zips of scripts/web.sh)"""
+paint at the link's rate, plus its latency once. Each build is served with its zip's
+precompressed copies (brotli, which Chromium accepts, where the zip has them) and gzip for the
+rest, as a host compresses it; with --gzip, gzip alone (the brotli copies left out); with
+--as-shipped, each as its own zip has it (a zip without precompressed copies is sent
+uncompressed, as scripts/web.sh --serve sent it then). Reports each build's times, their
+medians and the ratio; judges nothing.
+Usage: phone_bench.py [--gzip | --as-shipped] BEFORE.zip AFTER.zip [ROUNDS]   (web zips of
+scripts/web.sh)"""
 
+import glob
 import os
 import shutil
 import statistics
@@ -50,7 +54,8 @@ def first_paint(origin):
 def main():
     arguments = sys.argv[1:]
     as_shipped = arguments[:1] == ["--as-shipped"]
-    if as_shipped:
+    gzip_only = arguments[:1] == ["--gzip"]
+    if as_shipped or gzip_only:
         arguments = arguments[1:]
     if len(arguments) not in (2, 3):
         sys.exit(__doc__)
@@ -61,6 +66,9 @@ def main():
         for name, zip_path in zip(builds, arguments[:2]):
             with zipfile.ZipFile(zip_path) as archive:
                 archive.extractall(os.path.join(root, name))
+            if gzip_only:
+                for copy in glob.glob(os.path.join(root, name, "**", "*.br"), recursive=True):
+                    os.remove(copy)
             if not as_shipped:
                 compress_like_a_host(os.path.join(root, name))
         server = Server(root)
@@ -86,9 +94,9 @@ def main():
                       name, ", ".join("%.0f" % t for t in times[name]), min(times[name]),
                       medians[name], max(times[name]), floor, medians[name] / floor))
         print("web: first paint on a phone's means (%s), median of %d: before %.0f ms, after %.0f"
-              " ms: %.2f x" % ("each as shipped" if as_shipped else "both compressed", rounds,
-                              medians["before"], medians["after"],
-                              medians["after"] / medians["before"]))
+              " ms: %.2f x" % (
+                  "each as shipped" if as_shipped else "gzip" if gzip_only else "brotli where shipped",
+                  rounds, medians["before"], medians["after"], medians["after"] / medians["before"]))
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

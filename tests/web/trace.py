@@ -2,10 +2,12 @@
 """Where the page's start goes, step by step, in headless Chromium: for each visit (a first one,
 in a browser of its own) the times after navigation of the page's last byte, the program's
 first and last byte (kelvane.wasm), its script loaded, compiled, instantiated, main() entered
-(page.js's marks) and the setup window's first paint (the program's mark); then the median of
-each step. With --phone, on a phone's means as phone_bench.py sets them (the processor slowed
-four times, 10 Mbit/s, 40 ms); with --bare BUILD, the bare Qt form of bench/bare_form.cpp on
-the same page beside the game. A benchmark: judges nothing.
+(page.js's marks), the language's catalogue in, the fonts registered, the windows built, the
+page's bridges made and the setup window's first paint (the program's marks); then the median
+of each step. The bare form makes only the page's marks: its own steps show as "-". With
+--phone, on a phone's means as phone_bench.py sets them (the processor slowed four times,
+10 Mbit/s, 40 ms); with --bare BUILD, the bare Qt form of bench/bare_form.cpp on the same page
+beside the game. A benchmark: judges nothing.
 Usage: trace.py SITE_FOLDER [--phone] [--bare BARE_FORM_BUILD_FOLDER] [ROUNDS]"""
 
 import os
@@ -22,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packagin
 import seal  # noqa: E402
 
 STEPS = ("page", "wasm first byte", "wasm last byte", "script", "compiled", "instantiated", "main",
-         "first paint")
+         "catalogue", "fonts", "windows", "bridges", "first paint")
 
 READ = """
 const resource = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
@@ -30,7 +32,8 @@ const mark = (name) => (performance.getEntriesByName(name, "mark")[0] || {}).sta
 const wasm = resource("/kelvane.wasm") || {};
 return [performance.getEntriesByType("navigation")[0].responseEnd, wasm.responseStart, wasm.responseEnd,
         mark("kelvane-script"), mark("kelvane-compiled"), mark("kelvane-instantiated"),
-        mark("kelvane-main"), mark("first-paint")];
+        mark("kelvane-main"), mark("kelvane-catalogue"), mark("kelvane-fonts"),
+        mark("kelvane-windows"), mark("kelvane-bridges"), mark("first-paint")];
 """
 
 
