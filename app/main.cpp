@@ -59,17 +59,19 @@ int main(int argc, char** argv) {
         kelvane::platform::markStartStep("windows");
         kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin,
                                      [] { kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, {}); });
-        // The mirror first: it puts the text bridge's field into the tree before the bridge
-        // gives it the focus.
-        kelvane::platform::mirrorAccessibility();
-        kelvane::platform::bridgeTextFields();
-        kelvane::platform::markStartStep("bridges");
 #endif
 #ifdef KELVANE_PAGE_WATCH
         kelvane::app::watchFromPage();
 #endif
 #ifdef Q_OS_WASM
-        kelvane::platform::markFirstPaint(*kelvane::ui::FMain);
+        // The page's bridges once the setup window is on the screen: nothing of theirs is
+        // needed to see it. The mirror first: it puts the text bridge's field into the tree
+        // before the bridge gives it the focus.
+        kelvane::platform::markFirstPaint(*kelvane::ui::FMain, [] {
+            kelvane::platform::mirrorAccessibility();
+            kelvane::platform::bridgeTextFields();
+            kelvane::platform::markStartStep("bridges");
+        });
         // The first sight of the pieces is sharp: on a high-density screen their sheet first.
         kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, [] { kelvane::ui::FMain->Show(); });
 #else

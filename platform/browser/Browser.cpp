@@ -44,6 +44,7 @@ EM_JS(void, pagePainted, (), {
             if (globalThis.kelvanePage) {
                 globalThis.kelvanePage.painted();
             }
+            _kelvane_painted();
         });
     });
 });
@@ -64,6 +65,12 @@ EM_JS(int, pageOpen, (const char* address), {
     return 1;
 });
 // clang-format on
+
+// What waits for the first frame on the screen.
+std::function<void()>& afterFirstPaint() {
+    static std::function<void()> waiting;
+    return waiting;
+}
 
 class FirstPaint : public QObject {
 public:
@@ -184,7 +191,10 @@ QStringList browserFontFamilies(const QString& designed) {
 
 void markStartStep(const char* step) { pageMark(step); }
 
-void markFirstPaint(QWidget& window) { window.installEventFilter(new FirstPaint(&window)); }
+void markFirstPaint(QWidget& window, std::function<void()> then) {
+    afterFirstPaint() = std::move(then);
+    window.installEventFilter(new FirstPaint(&window));
+}
 
 void announceInPage(const QString& message) { pageAnnounce(message.toUtf8().constData()); }
 
@@ -212,3 +222,10 @@ void endInPage() {
 bool openInNewTab(const QString& address) { return pageOpen(address.toUtf8().constData()) != 0; }
 
 } // namespace kelvane::platform
+
+// Called by the page once the first frame is on the screen (pagePainted, above).
+extern "C" EMSCRIPTEN_KEEPALIVE void kelvane_painted() {
+    if (auto then = std::exchange(kelvane::platform::afterFirstPaint(), {})) {
+        then();
+    }
+}

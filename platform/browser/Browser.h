@@ -36,8 +36,9 @@ void announceWindow(const QWidget& window);
 // tests/web/trace.py); a mark costs next to nothing.
 void markStartStep(const char* step);
 // Marks the first frame that shows `window` painted (performance mark "first-paint", which the
-// start-up benchmark reads), and takes the page's loading indicator away then.
-void markFirstPaint(QWidget& window);
+// start-up benchmark reads), takes the page's loading indicator away then, and runs `then`
+// once that frame is on the screen.
+void markFirstPaint(QWidget& window, std::function<void()> then = {});
 
 // A tab cannot close itself: the game ends by hiding its windows and leaving a page that says
 // so, with a button that starts it again.

@@ -3,8 +3,8 @@
 in a browser of its own) the times after navigation of the page's last byte, the program's
 first and last byte (kelvane.wasm), its script loaded, compiled, instantiated, main() entered
 (page.js's marks), the language's catalogue in, the fonts registered, the windows built, the
-page's bridges made and the setup window's first paint (the program's marks); then the median
-of each step. The bare form makes only the page's marks: its own steps show as "-". With
+setup window's first paint and the page's bridges made after it (the program's marks); then
+the median of each step. The bare form makes only the page's marks: its own steps show as "-". With
 --phone, on a phone's means as phone_bench.py sets them (the processor slowed four times,
 10 Mbit/s, 40 ms); with --bare BUILD, the bare Qt form of bench/bare_form.cpp on the same page
 beside the game. A benchmark: judges nothing.
@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packagin
 import seal  # noqa: E402
 
 STEPS = ("page", "wasm first byte", "wasm last byte", "script", "compiled", "instantiated", "main",
-         "catalogue", "fonts", "windows", "bridges", "first paint")
+         "catalogue", "fonts", "windows", "first paint", "bridges")
 
 READ = """
 const resource = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
@@ -33,7 +33,7 @@ const wasm = resource("/kelvane.wasm") || {};
 return [performance.getEntriesByType("navigation")[0].responseEnd, wasm.responseStart, wasm.responseEnd,
         mark("kelvane-script"), mark("kelvane-compiled"), mark("kelvane-instantiated"),
         mark("kelvane-main"), mark("kelvane-catalogue"), mark("kelvane-fonts"),
-        mark("kelvane-windows"), mark("kelvane-bridges"), mark("first-paint")];
+        mark("kelvane-windows"), mark("first-paint"), mark("kelvane-bridges")];
 """
 
 
