@@ -149,7 +149,10 @@ globalThis.kelvanePage = (() => {
     });
     return program.then((response) => WebAssembly.compileStreaming(response.clone())
       // A host that sends another type than application/wasm: compiled once downloaded.
-      .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))));
+      .catch(() => {
+        mark("compiled-whole");
+        return response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes));
+      }));
   }
 
   function loadScript(name) {

@@ -23,6 +23,13 @@ def file_digest(site, name):
         return hashlib.sha256(data.read()).hexdigest()
 
 
+def checks_files(site):
+    """Whether the site's worker checks its files (a page from before it did has nothing to
+    seal)."""
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as source:
+        return FILES_LINE.search(source.read()) is not None
+
+
 def seal(site):
     worker = os.path.join(site, "sw.js")
     with open(worker, encoding="utf-8") as source:

@@ -33,8 +33,9 @@ def main():
                 os.remove(copy)
             shutil.copy(os.path.join(bare_build, "kelvane_bare_form" + suffix),
                         os.path.join(root, "bare", "kelvane" + suffix))
-        # The bare form's page a release of its own, as its worker checks.
-        seal.seal(os.path.join(root, "bare"))
+        # The bare form's page a release of its own, where its worker checks its files.
+        if seal.checks_files(os.path.join(root, "bare")):
+            seal.seal(os.path.join(root, "bare"))
         for name in ("game", "bare"):
             compress_like_a_host(os.path.join(root, name))
         server = Server(root)

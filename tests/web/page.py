@@ -75,7 +75,11 @@ class Page:
     def open(self, address, timeout=60):
         """Opens the page and waits for the program's first painted frame."""
         self.navigate(address)
-        return self.wait_for_mark("first-paint", timeout)
+        painted = self.wait_for_mark("first-paint", timeout)
+        # In every engine the program compiles as it downloads (page.js).
+        assert not self.script("return performance.getEntriesByName('kelvane-compiled-whole', 'mark')"
+                               ".length"), "the program was compiled only once it had downloaded"
+        return painted
 
     def wait_for_mark(self, name, timeout=60):
         deadline = time.time() + timeout

@@ -78,7 +78,8 @@ def main():
                         os.remove(path)
                 shutil.copy(os.path.join(bare, "kelvane_bare_form" + suffix),
                             os.path.join(root, "bare", "kelvane" + suffix))
-            seal.seal(os.path.join(root, "bare"))
+            if seal.checks_files(os.path.join(root, "bare")):
+                seal.seal(os.path.join(root, "bare"))
         for name in builds:
             compress_like_a_host(os.path.join(root, name))
         server = Server(root)
