@@ -6,22 +6,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
 
 namespace kelvane::xserver {
+
+namespace {
+
+// A child of a test ends with it: a test that dies leaves no server or game behind holding its
+// output, which the test runner would wait on until the test's time ran out.
+void endWithParent(pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(127);
+    }
+}
+
+} // namespace
 
 pid_t startXvfb(const char* who, const char* screen) {
     int fds[2];
     if (pipe(fds) != 0) {
         return -1;
     }
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0) {
+        endWithParent(parent);
         close(fds[0]);
         const int null = open("/dev/null", O_RDWR);
+        dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
@@ -72,6 +90,7 @@ pid_t windowPid(Display* display, Window window) {
 }
 
 void execProgram(const char* program) {
+    endWithParent(getppid());
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
     dup2(null, STDOUT_FILENO);
