@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
             kelvane::platform::mirrorAccessibility();
             kelvane::platform::bridgeTextFields();
             kelvane::platform::markStartStep("bridges");
+            kelvane::platform::fetchFallbackFont();
         });
         // The first sight of the pieces is sharp: on a high-density screen their sheet first.
         kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, [] { kelvane::ui::FMain->Show(); });

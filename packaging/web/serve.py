@@ -23,6 +23,8 @@ TYPES = {
     ".css": "text/css",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".ttf": "font/ttf",
+    ".otf": "font/otf",
     ".txt": "text/plain; charset=utf-8",
     ".patch": "text/plain; charset=utf-8",
 }

@@ -1,5 +1,7 @@
 #include "platform/browser/Browser.h"
 
+#include "FallbackFontLanguages.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -12,8 +14,10 @@
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -100,6 +104,18 @@ QString pageLanguageTag() {
                               : QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
 }
 
+// Qt's fallback font, cut down to the scripts of names and texts (packaging/web): for the
+// letters the designed fallback font has not.
+constexpr char FallbackFontFile[] = "fonts/DejaVuSans-Subset.ttf";
+bool fallbackFontAsked = false;
+
+// Whether the language's texts need the fallback font to be drawn at all.
+bool needsFallbackFont() {
+    const QString language = catalogueLanguage();
+    return std::any_of(std::begin(FallbackFontLanguages), std::end(FallbackFontLanguages),
+                       [&](const char* needing) { return language == QLatin1String(needing); });
+}
+
 // A CJK font that a language's texts are drawn in, as the desktop picks it by language, and
 // its file on the page (packaging/web).
 struct CjkFont {
@@ -149,24 +165,55 @@ void fetched(emscripten_fetch_t* fetch) {
 void prepareBrowserPage(std::function<void()> ready) {
     // The language and its catalogue are in by now.
     markStartStep("catalogue");
-    // Built in by packaging/web: the designed fallback font and Qt's own fallback. Each font
-    // registered costs the start its parsing.
+    // Built in by packaging/web: the designed fallback font. Each font registered costs the
+    // start its parsing.
     addFont(QStringLiteral(":/kelvane/fonts/LiberationSans-Regular.ttf"));
-    addFont(QStringLiteral(":/kelvane/fonts/DejaVuSans-Subset.ttf"));
     pageLanguage(pageLanguageTag().toUtf8().constData(),
                  QGuiApplication::layoutDirection() == Qt::RightToLeft ? 1 : 0);
-    const QString cjk = cjkFont().file;
-    if (cjk.isEmpty()) {
-        ready();
+    // Files of the page, fetched before the windows are built: the language's CJK font, and
+    // Qt's fallback where the language's texts need it. Without one (a failed fetch) the
+    // windows still come, with boxes for its letters.
+    QStringList first;
+    if (const QString cjk = cjkFont().file; !cjk.isEmpty()) {
+        first << cjk;
+    }
+    if (needsFallbackFont()) {
+        first << QString::fromLatin1(FallbackFontFile);
+        fallbackFontAsked = true;
+    }
+    const auto pending = std::make_shared<int>(int(first.size()));
+    const auto done = std::make_shared<std::function<void()>>(std::move(ready));
+    if (first.isEmpty()) {
+        (*done)();
         return;
     }
-    // The CJK font of the page's language, a file of the page, fetched before the windows are
-    // built; without it (a failed fetch) they still come, with boxes for its letters.
-    fetchFromPage(cjk, [ready = std::move(ready)](const QByteArray& font) {
-        if (!font.isEmpty()) {
-            QFontDatabase::addApplicationFontFromData(font);
+    for (const QString& file : first) {
+        fetchFromPage(file, [pending, done](const QByteArray& font) {
+            if (!font.isEmpty()) {
+                QFontDatabase::addApplicationFontFromData(font);
+            }
+            if (--*pending == 0) {
+                (*done)();
+            }
+        });
+    }
+}
+
+void fetchFallbackFont() {
+    if (std::exchange(fallbackFontAsked, true)) {
+        return;
+    }
+    fetchFromPage(QString::fromLatin1(FallbackFontFile), [](const QByteArray& font) {
+        if (font.isEmpty() || QFontDatabase::addApplicationFontFromData(font) < 0) {
+            return;
         }
-        ready();
+        // Text laid out before the font came, a name typed in a script only it has, is laid
+        // out again with it.
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QEvent change(QEvent::FontChange);
+            QCoreApplication::sendEvent(widget, &change);
+            widget->update();
+        }
     });
 }
 

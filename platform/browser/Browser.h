@@ -13,11 +13,15 @@ class QWidget;
 namespace kelvane::platform {
 
 // Before the first window, once the language is installed: the fonts the desktop would have
-// (the designed fallback font, Qt's own fallback and, for Chinese, Japanese and Korean, the
-// catalogue's characters from the desktop's CJK font, fetched from the page), and the page
+// (the designed fallback font; for Chinese, Japanese and Korean, the catalogue's characters
+// from the desktop's CJK font, and for the languages that need it Qt's own fallback, both
+// fetched from the page), and the page
 // told the game's language and direction, so that a screen reader reads the live region in
 // the right voice. `ready` runs once the fonts are there: at once, or when the fetch ends.
 void prepareBrowserPage(std::function<void()> ready);
+// Once the setup window is up: the fallback font, where the language did not need it for its
+// windows, for the names players type in scripts the designed font lacks.
+void fetchFallbackFont();
 // Fetches a file of the page, `path` relative to it; `then` gets its bytes, or none where the
 // fetch failed.
 void fetchFromPage(const QString& path, std::function<void(const QByteArray&)> then);

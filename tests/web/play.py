@@ -2,8 +2,10 @@
 """The game in a real browser: Debian's headless Chromium on the page served from 127.0.0.1.
 One one-player game by mouse (a refused name first), one two-player game by keys, Play Again,
 Quit's page and starting again; the cells and strikes compared pixel for pixel with the Linux
-build's pictures; the texts in German and Arabic; Japanese drawn with its glyphs; the link
-label; the live region; no page error and no request off the page's origin.
+build's pictures; the texts in German and Arabic; Arabic, Japanese and a Hebrew name typed on
+an English page drawn with their letters (the fallback font fetched before Arabic's windows,
+and by an English page once it is up); the link label; the live region; no page error and no
+request off the page's origin.
 Usage: play.py SITE_FOLDER PICTURES_FOLDER SHOTS_FOLDER"""
 
 import os
@@ -274,6 +276,47 @@ def japanese_glyphs(browser, shots):
         len(shapes), len(set(shapes)))
 
 
+FALLBACK_FONT = "/fonts/DejaVuSans-Subset.ttf"
+
+
+def fallback_font_loaded(browser):
+    """When the page's fallback font had come (ms after navigation), or None."""
+    return browser.script("const e = performance.getEntriesByType('resource')"
+                          ".find((e) => e.name.endsWith(arguments[0])); return e ? e.responseEnd : null",
+                          FALLBACK_FONT)
+
+
+def distinct_shapes(image, least, what):
+    shapes = glyph_shapes(image)
+    assert len(shapes) >= least and len(set(shapes)) >= least, "%s: %d shapes, %d different" % (
+        what, len(shapes), len(set(shapes)))
+
+
+def arabic_glyphs(browser, shots):
+    """Arabic needs the fallback font for its windows: it came before they were built, and the
+    mirrored style list's caption is drawn with its letters, not boxes."""
+    loaded = fallback_font_loaded(browser)
+    built = browser.script("return performance.getEntriesByName('kelvane-windows', 'mark')[0].startTime")
+    assert loaded is not None and loaded < built, "the fallback font came after the windows"
+    shot = browser.shot()
+    shot.save(os.path.join(shots, "setup-ar.png"))
+    distinct_shapes(shot.crop(at(SETUP, 425 - 155, 8) + at(SETUP, 425 - 4, 34)), 3,
+                    "the Arabic caption")
+
+
+def typed_in_fallback_font(browser, shots):
+    """An English page fetches the fallback font once it is up, and a name typed in a script
+    only that font has (Hebrew) is drawn with its letters."""
+    browser.until(lambda: fallback_font_loaded(browser), "the fallback font")
+    browser.click(*at(SETUP, 160 + 70, 77 + 10))
+    browser.settle()
+    browser.keys(Keys.END, *[Keys.BACKSPACE] * 12, "\u05e9\u05dc\u05d5\u05dd \u05d3\u05e0\u05d4")
+    browser.settle(0.5)
+    shot = browser.shot()
+    shot.save(os.path.join(shots, "setup-en-hebrew-name.png"))
+    distinct_shapes(shot.crop(at(SETUP, 162, 79) + at(SETUP, 303, 96)), 5, "the typed Hebrew name")
+
+
 def session(server, shots, language, steps, ratio=1):
     """One browser on the page, in a language, the steps run on it; the page checked clean."""
     browser = Browser(language, ratio)
@@ -303,6 +346,10 @@ def main():
         print("web: a one-player game by mouse, a refused name, Play Again: passed")
         session(server, shots, "en-GB", [lambda b: keyboard_game(b, pictures, shots)])
         print("web: a two-player game by keys, Quit's page, Start Again: passed")
+        session(server, shots, "en-US", [lambda b: typed_in_fallback_font(b, shots)])
+        print("web: a Hebrew name drawn in the fallback font an English page fetches once up: passed")
+        session(server, shots, "ar", [lambda b: arabic_glyphs(b, shots)])
+        print("web: Arabic drawn with its letters, its font fetched before the windows: passed")
         for language in ("de", "ar"):
             session(server, shots, language, [lambda b, l=language: language_texts(b, l, shots)])
             print("web: the game in %s: passed" % language)

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
-"""The page's download as a server sends it: the program, its loader, the page, its style and
-its manifest, each gzip-compressed (as the page's .gz copies are), each size printed and the
-sum held to a limit; with the brotli sum of the .br copies beside the files, which hosts that
-speak brotli send instead. The icons, which a browser fetches only to show or install the
-page, are listed and not counted; neither are the notices and licences.
+"""The page's download as a server sends it: the program, its loader, the page, its style, its
+manifest and the fallback font every page fetches once it is up, each gzip-compressed (as the
+page's .gz copies are), each size printed and the sum held to a limit; with the brotli sum of
+the .br copies beside the files, which hosts that speak brotli send instead. The icons, which a
+browser fetches only to show or install the page, and the CJK fonts, each fetched by its
+language's page alone, are listed and not counted; neither are the notices and licences.
 Usage: size.py SITE_FOLDER LIMIT_BYTES"""
 
 import gzip
 import os
 import sys
 
-COUNTED = (".wasm", ".js", ".html", ".css", ".webmanifest")
+COUNTED = (".wasm", ".js", ".html", ".css", ".webmanifest", "DejaVuSans-Subset.ttf")
 COPIES = (".gz", ".br")
 
 
