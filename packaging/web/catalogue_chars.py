@@ -8,15 +8,17 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 
+def translated_text(root):
+    """All of a catalogue's translations, run together."""
+    return "".join("".join(translation.itertext()) for translation in root.iter("translation"))
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
     catalogue, out = sys.argv[1:]
-    chars = set()
     root = ElementTree.parse(catalogue).getroot()
-    for translation in root.iter("translation"):
-        chars.update("".join(translation.itertext()))
-    chars -= {"\n", "\r", "\t"}
+    chars = set(translated_text(root)) - {"\n", "\r", "\t"}
     if root.get("language", "").startswith("ja"):
         # Hiragana and katakana, with their marks.
         chars.update(map(chr, range(0x3041, 0x30FF + 1)))

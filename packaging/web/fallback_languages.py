@@ -11,6 +11,8 @@ import xml.etree.ElementTree as ElementTree
 
 from fontTools.ttLib import TTFont
 
+from catalogue_chars import translated_text
+
 CJK = ("ja", "ko", "zh")
 
 
@@ -24,7 +26,7 @@ def main():
         language = os.path.basename(catalogue)[len("kelvane_"):-len(".ts")]
         if language.startswith(CJK):
             continue
-        text = "".join("".join(t.itertext()) for t in ElementTree.parse(catalogue).iter("translation"))
+        text = translated_text(ElementTree.parse(catalogue).getroot())
         if any(ord(c) not in drawn for c in text if not c.isspace()):
             languages.append(language)
     with open(out, "w", encoding="utf-8") as header:

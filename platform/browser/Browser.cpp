@@ -170,33 +170,25 @@ void prepareBrowserPage(std::function<void()> ready) {
     addFont(QStringLiteral(":/kelvane/fonts/LiberationSans-Regular.ttf"));
     pageLanguage(pageLanguageTag().toUtf8().constData(),
                  QGuiApplication::layoutDirection() == Qt::RightToLeft ? 1 : 0);
-    // Files of the page, fetched before the windows are built: the language's CJK font, and
-    // Qt's fallback where the language's texts need it. Without one (a failed fetch) the
-    // windows still come, with boxes for its letters.
-    QStringList first;
-    if (const QString cjk = cjkFont().file; !cjk.isEmpty()) {
-        first << cjk;
-    }
+    // A file of the page fetched before the windows are built: the language's CJK font, or
+    // Qt's fallback where the language's texts need it (never both: the CJK languages are
+    // not among those). Without it (a failed fetch) the windows still come, with boxes for
+    // its letters.
+    QString first = cjkFont().file;
     if (needsFallbackFont()) {
-        first << QString::fromLatin1(FallbackFontFile);
+        first = QString::fromLatin1(FallbackFontFile);
         fallbackFontAsked = true;
     }
-    const auto pending = std::make_shared<int>(int(first.size()));
-    const auto done = std::make_shared<std::function<void()>>(std::move(ready));
     if (first.isEmpty()) {
-        (*done)();
+        ready();
         return;
     }
-    for (const QString& file : first) {
-        fetchFromPage(file, [pending, done](const QByteArray& font) {
-            if (!font.isEmpty()) {
-                QFontDatabase::addApplicationFontFromData(font);
-            }
-            if (--*pending == 0) {
-                (*done)();
-            }
-        });
-    }
+    fetchFromPage(first, [ready = std::move(ready)](const QByteArray& font) {
+        if (!font.isEmpty()) {
+            QFontDatabase::addApplicationFontFromData(font);
+        }
+        ready();
+    });
 }
 
 void fetchFallbackFont() {
