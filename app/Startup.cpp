@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "art/ProgramIcon.h"
+#include "core/Languages.h"
 #include "kelvane/Config.h"
 #include "platform/WindowDesign.h"
 #include "ui/Game.h"
@@ -8,6 +9,7 @@
 #include "ui/Win.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <cstdlib>
 
@@ -24,56 +26,25 @@ void setIdentity() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-namespace {
-
-// The catalogue a language's regions read when theirs has none of its own ("de" already serves
-// de_AT): Portuguese is written as in Portugal everywhere but Brazil, Chinese by its script
-// (Hong Kong and Macau as Taiwan, Singapore as the mainland), and Nynorsk readers read Bokmål.
-QString sameLanguageCatalogue(const QLocale& locale) {
-    switch (locale.language()) {
-    case QLocale::Portuguese:
-        return QStringLiteral("pt_PT");
-    case QLocale::Chinese:
-        return locale.script() == QLocale::TraditionalHanScript ? QStringLiteral("zh_TW")
-                                                                : QStringLiteral("zh_CN");
-    case QLocale::NorwegianNynorsk:
-        return QStringLiteral("nb");
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
 std::unique_ptr<QTranslator> loadCatalogue(const QStringList& languages) {
-    // The first language that is English or has a catalogue wins, so an English reader never
-    // pays for loading one.
+    std::vector<std::string> tags;
     for (const QString& tag : languages) {
-        const bool plain = tag.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
-                           tag.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0;
-        if (plain || QLocale(tag).language() == QLocale::English) {
-            return nullptr;
-        }
-        // The tag and its shorter forms ("pt_Latn_AO", "pt_Latn", "pt"), then its language's.
-        QStringList names;
-        for (QString name = QString(tag).replace(QLatin1Char('-'), QLatin1Char('_'));;) {
-            names << name;
-            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
-            if (cut < 0) {
-                break;
-            }
-            name.truncate(cut);
-        }
-        names << sameLanguageCatalogue(QLocale(tag));
-        for (const QString& name : names) {
-            auto catalogue = std::make_unique<QTranslator>();
-            if (!name.isEmpty() &&
-                catalogue->load(QStringLiteral(":/i18n/kelvane_") + name + QStringLiteral(".qm"))) {
-                return catalogue;
-            }
-        }
+        tags.push_back(tag.toStdString());
     }
-    return nullptr;
+    const auto path = [](const std::string& name) {
+        return QStringLiteral(":/i18n/kelvane_") + QString::fromStdString(name) +
+               QStringLiteral(".qm");
+    };
+    const std::string name = core::chooseCatalogue(
+        tags, [&path](const std::string& n) { return QFile::exists(path(n)); });
+    if (name.empty()) {
+        return nullptr;
+    }
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(path(name))) {
+        return nullptr;
+    }
+    return catalogue;
 }
 
 namespace {

@@ -64,6 +64,7 @@
     </message>
     <message>
         <source>Unlucky, the computer beat you this time</source>
+        <extracomment>The result window&apos;s line when the computer wins, 321 pixels, spoken.</extracomment>
         <translation>Pech, diesmal hat der Computer gewonnen</translation>
     </message>
     <message>

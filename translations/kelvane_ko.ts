@@ -64,6 +64,7 @@
     </message>
     <message>
         <source>Unlucky, the computer beat you this time</source>
+        <extracomment>The result window&apos;s line when the computer wins, 321 pixels, spoken.</extracomment>
         <translation>아쉽네요, 이번에는 컴퓨터가 이겼습니다</translation>
     </message>
     <message>

@@ -1,10 +1,13 @@
 #include "ui/Game.h"
 
+#include "core/Names.h"
+#include "core/Texts.h"
 #include "kelvane/Config.h"
 #include "platform/Desktop.h"
 #include "platform/WindowDesign.h"
 #include "rules/Random.h"
 #include "ui/Main.h"
+#include "ui/QtCatalogue.h"
 #include "ui/Win.h"
 
 #include <QKeyEvent>
@@ -112,9 +115,8 @@ void TFGame::FormShow(QObject*) {
     A1->setFocus(Qt::OtherFocusReason);
 
     // The computer's name as Player 2 is what makes a one-player game.
-    const rules::Mode mode =
-        Label2->text() == computerName() ? rules::Mode::OnePlayer : rules::Mode::TwoPlayers;
-    game_ = rules::Game(mode, rules::sharedRandom(), rules::programClock());
+    game_ = rules::Game(core::modeFor(catalogue(), utf8(Label2->text())), rules::sharedRandom(),
+                        rules::programClock());
     if (const auto opening = game_.opening()) {
         placePiece(*opening, rules::Player2);
     }
@@ -144,24 +146,12 @@ void TFGame::cellClick(rules::Square square) {
     }
     announceMoves(before, square);
 
-    switch (move.outcome) {
-    case rules::Outcome::Playing:
-        break;
-    case rules::Outcome::Won:
-        FWin->Label1->setText(
-            game_.mode() == rules::Mode::OnePlayer && game_.winner() == rules::Player2
-                //: The result window's line when the computer wins, 321 pixels, spoken.
-                ? QCoreApplication::translate("TFGame", "Unlucky, the computer beat you this time")
-                : winnerText(sideName(game_.winner())));
+    if (game_.isOver()) {
+        const core::ResultTexts result = core::resultTexts(
+            catalogue(), game_, utf8(sideName(rules::Player1)), utf8(sideName(rules::Player2)));
+        FWin->Label1->setText(qt(result.line));
+        FWin->setWindowTitle(qt(result.caption));
         showResult();
-        break;
-    case rules::Outcome::Drawn:
-        //: The result window's line after a draw (a full grid, no line), 321 pixels, spoken.
-        FWin->Label1->setText(QCoreApplication::translate("TFGame", "Unlucky, the game is a draw"));
-        //: The result window's caption after a draw.
-        FWin->setWindowTitle(QCoreApplication::translate("TFGame", "Game Draw"));
-        showResult();
-        break;
     }
 }
 
@@ -190,37 +180,20 @@ void TFGame::resultAnswered(Answer answer) {
         FWin->Close();
         break;
     }
-    // The result window's designed caption again (a draw names its own), from its own
-    // layout's catalogue entry.
-    FWin->setWindowTitle(QCoreApplication::translate("TFWin", "Congratulations"));
+    // The result window's designed caption again (a draw names its own).
+    FWin->setWindowTitle(qt(core::resultCaption(catalogue())));
 }
 
 void TFGame::announceMoves(const rules::Board& before, rules::Square played) {
-    const rules::Board& board = game_.board();
-    QStringList sentences;
-    auto addMove = [&](rules::Square s) {
-        if (board[s.row][s.col] != before[s.row][s.col]) {
-            sentences.append(cell(s)->accessibleName());
-        }
-    };
-    addMove(played);
-    for (int i = 0; i < 9; ++i) {
-        const rules::Square s{i / 3, i % 3};
-        if (s != played) {
-            addMove(s);
-        }
+    std::vector<std::string> said;
+    for (const rules::Square s : core::changedSquares(before, game_.board(), played)) {
+        said.push_back(utf8(cell(s)->accessibleName()));
     }
     // Once the game is over the result window speaks; the turn line no longer matters.
     if (!game_.isOver()) {
-        sentences.append(Label3->text());
+        said.push_back(utf8(Label3->text()));
     }
-    QString message = sentences.value(0);
-    for (qsizetype i = 1; i < sentences.size(); ++i) {
-        //: Two sentences read out one after the other by a screen reader (a move, then whose
-        //: turn it is); never shown.
-        message = QCoreApplication::translate("TFGame", "%1. %2").arg(message, sentences[i]);
-    }
-    announcer_->announce(message);
+    announcer_->announce(qt(core::sentences(catalogue(), said)));
 }
 
 void TFGame::setKeyboardNavigation(bool on) {

@@ -1,10 +1,11 @@
 #include "ui/Main.h"
 
+#include "core/Names.h"
+#include "core/Texts.h"
 #include "platform/ModalForm.h"
 #include "platform/WindowDesign.h"
 #include "ui/Game.h"
-
-#include <QCoreApplication>
+#include "ui/QtCatalogue.h"
 
 namespace kelvane::ui {
 
@@ -17,24 +18,14 @@ const QPoint ScreenPosition{97, 65};
 // The piece list of style `s`: its first piece, then its second.
 void refill(QComboBox* list, int s, int selected) {
     list->clear();
-    list->addItem(pieceName(2 * s));
-    list->addItem(pieceName(2 * s + 1));
+    list->addItem(pieceName(core::pictureOf(s, 0)));
+    list->addItem(pieceName(core::pictureOf(s, 1)));
     list->setCurrentIndex(selected);
 }
 
 } // namespace
 
-// The layout's texts are translated in the context uic gives them, the class name; the style
-// table and the default names share it, so each text has one catalogue entry.
-QString setupText(const char* english) { return QCoreApplication::translate("TFMain", english); }
-
-QString pieceName(int picture) {
-    if (picture < 0 || picture >= 2 * static_cast<int>(PictureStyles.size())) {
-        return {};
-    }
-    const PictureStyle& style = PictureStyles[static_cast<std::size_t>(picture / 2)];
-    return setupText(picture % 2 == 0 ? style.firstPiece : style.secondPiece);
-}
+QString pieceName(int picture) { return qt(core::pieceName(catalogue(), picture)); }
 
 TFMain::TFMain(QWidget* parent) : Form(parent) {
     setupUi(this);
@@ -46,7 +37,7 @@ TFMain::TFMain(QWidget* parent) : Form(parent) {
         styleNames << ComboStyle->itemText(s);
     }
     QStringList pieceNames;
-    for (int picture = 0; picture < 2 * static_cast<int>(PictureStyles.size()); ++picture) {
+    for (int picture = 0; picture < core::PieceCount; ++picture) {
         pieceNames << pieceName(picture);
     }
     platform::growToEntries(*ComboStyle, styleNames);
@@ -114,8 +105,8 @@ void TFMain::drawPreviews(int player1Picture, int player2Picture) {
 
 void TFMain::showPieces(int player1Piece) {
     whitenPreviews();
-    const int s = style();
-    drawPreviews(2 * s + player1Piece, 2 * s + 1 - player1Piece);
+    const core::SidePictures pictures = core::sidePictures(style(), player1Piece);
+    drawPreviews(pictures.player1, pictures.player2);
 }
 
 void TFMain::showMode(bool onePlayer) {
@@ -143,11 +134,11 @@ QString TFMain::sidePieceName(std::int32_t side) const {
 }
 
 void TFMain::namePreviews() {
-    //: A preview picture's name for screen readers, never shown: the player's name (%1) and the
-    //: piece (%2), "Ann: Naughts".
-    const QString pattern = QCoreApplication::translate("TFMain", "%1: %2");
-    Image1->setAccessibleName(pattern.arg(Label5->text(), sidePieceName(rules::Player1)));
-    Image2->setAccessibleName(pattern.arg(Label6->text(), sidePieceName(rules::Player2)));
+    const core::Catalogue& texts = catalogue();
+    Image1->setAccessibleName(qt(core::previewName(texts, utf8(Label5->text()),
+                                                   utf8(sidePieceName(rules::Player1)))));
+    Image2->setAccessibleName(qt(core::previewName(texts, utf8(Label6->text()),
+                                                   utf8(sidePieceName(rules::Player2)))));
 }
 
 void TFMain::Radio1PlayerClick(QObject*) {
@@ -175,13 +166,14 @@ void TFMain::FormShow(QObject*) {
 void TFMain::ComboStyleChange(QObject*) {
     whitenPreviews();
     const int s = style();
-    if (s < 0 || s >= static_cast<int>(PictureStyles.size())) {
+    if (s < 0 || s >= core::StyleCount) {
         return;
     }
     refill(ComboPimg, s, 0);
     refill(ComboP1img, s, 0);
     refill(ComboP2img, s, 1);
-    drawPreviews(2 * s, 2 * s + 1);
+    const core::SidePictures pictures = core::sidePictures(s, 0);
+    drawPreviews(pictures.player1, pictures.player2);
 }
 
 // The three piece lists name the piece of one side each; the two-player lists keep each other
@@ -207,29 +199,12 @@ void TFMain::Ep1NameChange(QObject*) { showName(Label5, Ep1Name); }
 void TFMain::Ep2NameChange(QObject*) { showName(Label6, Ep2Name); }
 
 bool TFMain::namesPlayable() {
-    // The turn line and the result name each side by its name alone, and the computer's name
-    // as Player 2's is what makes a game a one-player game: two sides under one name, or Player 1
-    // under the computer's, would leave the players unable to tell whose turn or win it is.
-    QLineEdit* player1Box = player1NameBox();
-    QLineEdit* toChange = nullptr;
-    QString why;
-    if (Label5->text() == computerName()) {
-        toChange = player1Box;
-        //: Message box when Player 1 takes the computer's name; %1 is the computer's name (the
-        //: translation of "Computer").
-        why = QCoreApplication::translate(
-                  "TFMain", "\"%1\" is the computer's name. Please choose another name for "
-                            "Player 1.")
-                  .arg(computerName());
-    } else if (Label5->text() == Label6->text()) {
-        toChange = Ep2Name;
-        //: Message box when both players have the same name.
-        why = QCoreApplication::translate("TFMain", "The two players need different names.");
-    }
-    if (toChange == nullptr) {
+    const auto refusal = core::refusedNames(catalogue(), utf8(Label5->text()), utf8(Label6->text()));
+    if (!refusal) {
         return true;
     }
-    platform::showInformation(this, windowTitle(), why, [toChange] {
+    QLineEdit* toChange = refusal->field == core::NameField::Player1 ? player1NameBox() : Ep2Name;
+    platform::showInformation(this, windowTitle(), qt(refusal->message), [toChange] {
         toChange->setFocus(Qt::OtherFocusReason);
         toChange->selectAll();
     });
@@ -237,17 +212,19 @@ bool TFMain::namesPlayable() {
 }
 
 void TFMain::BStartClick(QObject*) {
-    if (Radio1Player->isChecked()) {
-        if (EpName->text().isEmpty()) {
-            EpName->setText(setupText(QT_TRANSLATE_NOOP("TFMain", "Player 1")));
+    const bool onePlayer = Radio1Player->isChecked();
+    QLineEdit* player1 = onePlayer ? EpName : Ep1Name;
+    const core::StartNames names =
+        core::namesAtStart(catalogue(), onePlayer, utf8(player1->text()), utf8(Ep2Name->text()));
+    // Only a changed name is set, so that a field keeps its text's cursor and history.
+    auto show = [](QLineEdit* box, const std::string& name) {
+        if (name != utf8(box->text())) {
+            box->setText(qt(name));
         }
-    } else {
-        if (Ep1Name->text().isEmpty()) {
-            Ep1Name->setText(setupText(QT_TRANSLATE_NOOP("TFMain", "Player 1")));
-        }
-        if (Ep2Name->text().isEmpty() || Ep2Name->text() == computerName()) {
-            Ep2Name->setText(setupText(QT_TRANSLATE_NOOP("TFMain", "Player 2")));
-        }
+    };
+    show(player1, names.player1);
+    if (!onePlayer) {
+        show(Ep2Name, names.player2);
     }
     if (!namesPlayable()) {
         return;
