@@ -1,0 +1,258 @@
+#!/usr/bin/env python3
+"""Orca over the desktop game: the native build on the Orca rig (rig.py), played from the
+keyboard as a blind player plays it, with what Orca says recorded by the transcript speech server
+and held against the AT-SPI tree: the setup window read control by control as Tab reaches it
+(caption and role), a name typed, Game Style changed by the arrow keys, Start Game pressed by
+Return (Space where Return does not press it), two games against the computer by the digit keys
+(one played to lose, one to win), each move and each reply spoken once with whose turn it is,
+the result spoken once, Play Again and Quit.
+
+What already holds is checked and fails the run; what still falls short of what a player should
+hear is listed as "short:" (and "now holds:" once it does), without failing it.
+Usage: desktop.py [PROGRAM]   (default build-orca/kelvane)"""
+
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play  # noqa: E402
+import tree  # noqa: E402
+from rig import Rig, RigError, on_alarm, until  # noqa: E402
+
+ROLE_WORDS = {"text": "text", "combo box": "combo box", "push button": "push button",
+              "radio button": "radio button"}
+NAME = "Ann"
+
+
+class Findings:
+    def __init__(self):
+        self.failures, self.short, self.now_holds = [], [], []
+
+    def check(self, condition, message):
+        if not condition:
+            self.failures.append(message)
+            print("FAIL: " + message, flush=True)
+        return condition
+
+    def known_short(self, condition, message):
+        """A shortfall known when this test was written: listed, not failed."""
+        (self.now_holds if condition else self.short).append(message)
+        print(("now holds: " if condition else "short: ") + message, flush=True)
+
+
+class Player:
+    def __init__(self, rig, app, findings):
+        self.rig, self.app, self.found = rig, app, findings
+        self.lines = []  # the trimmed transcript: (keys, what Orca said)
+
+    def press(self, *keys, text=None, quiet=0.8, timeout=6):
+        mark = self.rig.transcript.mark()
+        if text is not None:
+            self.rig.type(text)
+        else:
+            self.rig.key(*keys)
+        self.rig.transcript.settle(quiet, timeout)
+        said = self.rig.transcript.texts(mark)
+        self.lines.append(("type %r" % text if text is not None else " ".join(keys), said))
+        return said
+
+    def caption(self, node):
+        """The words Orca should give a control: its label where it has one, else its name."""
+        Atspi = tree.atspi()
+        try:
+            for relation in node.get_relation_set():
+                if relation.get_relation_type() == Atspi.RelationType.LABELLED_BY:
+                    return relation.get_target(0).get_name()
+        except Exception:  # noqa: BLE001
+            pass
+        return node.get_name()
+
+    def board(self):
+        return play.board_from_names(n.get_name() for n in self.app.find("push button", showing=True))
+
+    def result_dialog(self):
+        found = self.app.find("dialog", showing=True)
+        return found[0] if found else None
+
+
+def said_once(found, said, phrase, when):
+    count = sum(text.count(phrase) for text in said)
+    found.check(count == 1, "%s: %r spoken %d times in %r" % (when, phrase, count, said))
+
+
+def setup_window(player):
+    rig, app, found = player.rig, player.app, player.found
+    first = rig.transcript.wait(lambda e: "radio button" in e["text"], "the setup window spoken", 30)
+    focus = app.wait_focused(lambda r, n: r == "radio button", "the first radio button focused")
+    opening = rig.transcript.texts()
+    player.lines.append(("(start)", opening))
+    found.check(any(focus[1] in t for t in opening) and first,
+                "on start the focused control %r is spoken: %r" % (focus[1], opening))
+    # Tab once round the window: every control its caption and role.
+    seen = []
+    for _ in range(10):
+        said = player.press("Tab")
+        role, name, node = app.wait_focused(lambda r, n: True, "a focused control")
+        caption = player.caption(node)
+        seen.append((role, name))
+        words = " ".join(said)
+        found.check(caption in words and ROLE_WORDS.get(role, role) in words,
+                    "Tab to %s %r: its caption %r and role spoken, said %r"
+                    % (role, name, caption, said))
+        if role == "text":
+            value = tree.text_of(node) or ""
+            selected = [t for t in said if t.endswith(" selected.")]
+            found.known_short(all(t == value + " selected." for t in selected),
+                              "Tab into %r holding %r: its selected text read whole, said %r"
+                              % (name, value, said))
+        if (role, name) == focus[:2]:
+            break
+    found.check(("push button", "Start Game") in seen and ("text", "Player Name :") in seen,
+                "Tab reaches the name field and Start Game: %r" % seen)
+    return seen
+
+
+def tab_to(player, role, probe, what):
+    for _ in range(10):
+        focus = player.app.focused()
+        if focus and focus[0] == role and probe(focus):
+            return focus
+        player.press("Tab")
+    raise RigError("Tab never reached %s" % what)
+
+
+def start_game(player, label):
+    rig, app, found = player.rig, player.app, player.found
+    tab_to(player, "push button", lambda f: f[1] == "Start Game", "Start Game")
+    said = player.press("Return", quiet=1.0)
+    pressed = bool(player.board())
+    found.known_short(pressed, "%s: Return on the focused Start Game starts the game "
+                      "(said %r)" % (label, said))
+    if not pressed:
+        said = player.press("space", quiet=1.0)
+    board = until(player.board, "the game window's cells on AT-SPI", 10)
+    return board, said
+
+
+def one_game(player, aim, label):
+    rig, app, found = player.rig, player.app, player.found
+    board, said = start_game(player, label)
+    game_said = list(said)
+    words = " ".join(said)
+    found.check("A1, empty" in words and "push button" in words,
+                "%s: the game window's focused cell spoken as a button: %r" % (label, said))
+    for cell, piece in board.items():
+        if piece:  # the computer won the toss and opened
+            said_once(found, said, "%s, %s" % (cell, piece), label + ": the computer's opening")
+    found.check("%s's turn" % NAME in words, "%s: whose turn it is spoken: %r" % (label, said))
+    mine = None
+    for _ in range(9):
+        cell = play.choose(board, mine, aim) if mine else \
+            next(c for c in ("A1", "B2", "C3", "A3", "C1") if board[c] is None)
+        said = player.press(play.DIGITS[cell], quiet=1.0)
+        game_said += said
+        after = until(player.board, "the cells after %s" % cell, 5)
+        mine = mine or after[cell]
+        found.check(after[cell] == mine, "%s: key %s took %s: %r" % (label, play.DIGITS[cell], cell, after))
+        for placed in (c for c in play.CELLS if after[c] and not board[c]):
+            said_once(found, said, "%s, %s" % (placed, after[placed]),
+                      "%s: the move on %s" % (label, placed))
+        board = after
+        dialog = player.result_dialog()
+        if dialog is not None or play.winner(board) or all(board.values()):
+            break
+        found.check(any("%s's turn" % NAME in t for t in said),
+                    "%s: whose turn after %s: %r" % (label, cell, said))
+    dialog = until(player.result_dialog, "the result window on AT-SPI", 5)
+    lines = [n for _, r, n, _ in tree.walk(dialog) if r == "label" and n]
+    result = max(lines, key=len) if lines else ""
+    win = play.winner(board)
+    outcome = "won" if win == mine else "lost" if win else "drawn"
+    found.check(result != "", "%s: the result window has its line: %r" % (label, lines))
+    said_once(found, said, result, "%s: the result (%s)" % (label, outcome))
+    # Each piece placed is spoken once over the whole game: no focus passes over the cells.
+    for cell in play.CELLS:
+        if board[cell]:
+            said_once(found, game_said, "%s, %s" % (cell, board[cell]), "%s: over the game" % label)
+    congratulations = sum(t.count("Congratulations") for t in said)
+    if outcome == "won":
+        found.check(result.startswith("Congratulations"), "%s: a win congratulated: %r" % (label, result))
+        found.known_short(congratulations == 1, "%s: the win congratulated once, said %d times: %r"
+                          % (label, congratulations, said))
+    else:
+        found.known_short(congratulations == 0,
+                          "%s: the %s game not introduced by 'Congratulations' (said %r)"
+                          % (label, outcome, said))
+    found.check(any("Play Again" in t and "push button" in t for t in said),
+                "%s: the result window's focused Play Again spoken: %r" % (label, said))
+    return outcome
+
+
+def game_style(player):
+    app, found = player.app, player.found
+    focus = tab_to(player, "combo box", lambda f: player.caption(f[2]) == "Game Style :", "Game Style")
+    before = focus[1]
+    said = player.press("Down")
+    after = until(lambda: (lambda f: f[1] if f and f[1] != before else None)(app.focused()),
+                  "Game Style changed by Down", 5)
+    found.known_short(any(after in t for t in said),
+                      "Game Style changed by Down from %r to %r: the new style spoken (said %r)"
+                      % (before, after, said))
+    said = player.press("Up")
+    found.known_short(any(before in t for t in said),
+                      "Game Style changed back by Up to %r: spoken (said %r)" % (before, said))
+
+
+def main():
+    started = time.time()
+    program = sys.argv[1] if len(sys.argv) > 1 else "build-orca/kelvane"
+    program = os.path.abspath(program)
+    on_alarm(240, "the desktop's Orca run")
+    found = Findings()
+    outcomes = []
+    with Rig("desktop") as rig:
+        rig.use_in_this_process()
+        game = rig.spawn("kelvane", [program])
+        app = tree.App(lambda a: a.get_name() == "Kelvane", "the game on AT-SPI")
+        player = Player(rig, app, found)
+        try:
+            setup_window(player)
+            tab_to(player, "text", lambda f: f[1] == "Player Name :", "the name field")
+            player.press(text=NAME)
+            typed = tree.text_of(app.focused()[2])
+            found.check(typed == NAME, "the name typed into the field: %r" % typed)
+            game_style(player)
+            outcomes.append(one_game(player, "lose", "game 1"))
+            # Play Again (focused) back to the setup window, then a game played to win.
+            said = player.press("space", quiet=1.0)
+            found.check(any("Start Game" in t for t in said),
+                        "Play Again returns to the setup window's Start Game: %r" % said)
+            outcomes.append(one_game(player, "win", "game 2"))
+            tab_to(player, "push button", lambda f: f[1] == "Quit", "Quit")
+            player.press("space", quiet=0.5)
+            try:
+                game.wait(10)
+                found.check(True, "")
+            except Exception:  # noqa: BLE001
+                found.check(False, "Quit ends the game")
+        except Exception:
+            print("orca desktop: the tree when it failed:\n" + app.dump(), file=sys.stderr)
+            raise
+        finally:
+            print("orca desktop: the transcript (keys -> what Orca said):")
+            for keys, said in player.lines:
+                print("  %-10s -> %s" % (keys, " | ".join(said)))
+    print("orca desktop: games %s, %.0f s" % (", ".join(outcomes), time.time() - started))
+    if found.short:
+        print("orca desktop: short of what a player should hear:\n  " + "\n  ".join(found.short))
+    if found.failures:
+        print("orca desktop: %d checks failed" % len(found.failures))
+        return 1
+    print("orca desktop: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
