@@ -2,7 +2,7 @@
 """Orca over the desktop game: the native build on the Orca rig (rig.py), played from the
 keyboard as a blind player plays it, with what Orca says recorded by the transcript speech server
 and held against the AT-SPI tree: the setup window read control by control as Tab reaches it
-(caption and role), a name typed, Game Style changed by the arrow keys, Start Game pressed by
+(caption and role), the two-player mode's names one after the other, a name typed, Game Style changed by the arrow keys, Start Game pressed by
 Return (Space where Return does not press it), two games against the computer by the digit keys
 (one played to lose, one to win), each move and each reply spoken once with whose turn it is,
 the result spoken once, Play Again and Quit.
@@ -114,13 +114,36 @@ def setup_window(player):
     return seen
 
 
-def tab_to(player, role, probe, what):
+def tab_to(player, role, probe, what, key="Tab"):
     for _ in range(10):
         focus = player.app.focused()
         if focus and focus[0] == role and probe(focus):
             return focus
-        player.press("Tab")
-    raise RigError("Tab never reached %s" % what)
+        player.press(key)
+    raise RigError("%s never reached %s" % (key, what))
+
+
+def two_names(player):
+    """The two-player mode by an arrow key in the mode's group; Tab between its two names."""
+    app, found = player.app, player.found
+    Atspi = tree.atspi()
+    tab_to(player, "radio button", lambda f: f[1] == "1 Player Game", "the mode")
+    for key, caption in (("Down", "2 Player Game"), (None, None), ("Up", "1 Player Game")):
+        if key is None:
+            tab_to(player, "text", lambda f: f[1] == "Player 1 Name :", "Player 1 Name", "shift+Tab")
+            said = player.press("Tab")
+            focus = app.wait_focused(lambda r, n: True, "the field after Player 1 Name")
+            found.check(focus[1] == "Player 2 Name :" and "Player 2 Name" in " ".join(said)
+                        and "Player 1 Name" not in " ".join(said),
+                        "Tab from Player 1 Name says Player 2 Name, focus on %r, said %r"
+                        % (focus[1], said))
+            tab_to(player, "radio button", lambda f: f[1] == "2 Player Game", "the mode")
+            continue
+        said = player.press(key)
+        radio = app.find("radio button", caption)
+        found.check(radio and Atspi.StateType.CHECKED in tree.states(radio[0])
+                    and any(caption in t for t in said),
+                    "%s in the mode's group checks %r and says so: %r" % (key, caption, said))
 
 
 def start_game(player, label):
@@ -219,6 +242,7 @@ def main():
         player = Player(rig, app, found)
         try:
             setup_window(player)
+            two_names(player)
             tab_to(player, "text", lambda f: f[1] == "Player Name :", "the name field")
             player.press(text=NAME)
             typed = tree.text_of(app.focused()[2])

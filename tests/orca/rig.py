@@ -330,6 +330,10 @@ def on_alarm(seconds, what):
     """A whole run's limit: past it the run fails and its teardown still runs."""
     def expired(signum, frame):
         raise RigError("%s took more than %d s" % (what, seconds))
+    def ended(signum, frame):
+        # A runner's timeout or Ctrl+C: unwind, so the rig's teardown runs.
+        raise SystemExit(128 + signum)
     signal.signal(signal.SIGALRM, expired)
-    signal.signal(signal.SIGTERM, lambda s, f: (_ for _ in ()).throw(SystemExit(143)))
+    signal.signal(signal.SIGTERM, ended)
+    signal.signal(signal.SIGHUP, ended)
     signal.alarm(seconds)

@@ -1,0 +1,375 @@
+#!/usr/bin/env python3
+"""Orca over the page: Chromium and Firefox ESR in windows on the Orca rig (rig.py), the site
+served on 127.0.0.1 by packaging/web/serve.py, and a blind player's games from the keyboard
+(keys through XTest, nothing pressed through the page's script), with what Orca says recorded
+by the transcript speech server and held against the page's AT-SPI tree:
+- on load the focused control is spoken, and nothing of the lists elsewhere;
+- Tab through the setup window: every control its caption and role as Tab reaches it; Tab
+  from Player 1 Name to Player 2 Name says "Player 2 Name" (each field its own name);
+- the mode changed from the keyboard, a name typed, Game Style changed by the arrow keys and
+  the new style spoken;
+- Return on Start Game starts the game; games against the computer (played to lose, then to
+  win) by Tab and Return on the cells: each move, the computer's reply, the winning move and
+  the result spoken once each; "Congratulations" never twice, and never before a loss.
+The page's clock is fixed before it loads (Date.now, which the page reads at each toss and
+each computer move), so that a run's games come out the same each time.
+Prints the trimmed transcript of each browser.
+Usage: page.py SITE_FOLDER [chromium|firefox ...]"""
+
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browsers  # noqa: E402
+import play  # noqa: E402
+import tree  # noqa: E402
+from rig import Rig, RigError, on_alarm, until  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+NAME = "Ann"
+# The clock the page reads, fixed: each read a prime step on from the last.
+CLOCK = "(() => { let now = %d; Date.now = () => (now += 7919); })();"
+SEED = 1767225600000
+# Orca's words for the roles of the page's controls.
+ROLE_WORDS = {"entry": "entry", "combo box": "combo box", "push button": "push button",
+              "radio button": "radio button", "link": "link", "list box": "list box"}
+UI_ROLES = {"frame", "application", "document web", "section", "panel", "filler", "form",
+            "landmark", "grouping", "dialog", "redundant object"}
+
+
+class Findings:
+    def __init__(self, engine):
+        self.engine, self.failures = engine, []
+
+    def check(self, condition, message):
+        if not condition:
+            self.failures.append("%s: %s" % (self.engine, message))
+            print("FAIL: %s: %s" % (self.engine, message), flush=True)
+        return condition
+
+
+class Page:
+    """One browser's page on AT-SPI, and the keys a player presses on it."""
+
+    def __init__(self, rig, browser, found):
+        self.rig, self.browser, self.found = rig, browser, found
+        self.lines = []
+        self.document = None
+
+    def find_document(self, timeout=60):
+        def probe():
+            desktop = tree.atspi().get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is None or app.get_name() not in self.browser.app_names:
+                    continue
+                for _, role, name, node in tree.walk(app, limit=30):
+                    if role == "document web" and name == "Kelvane":
+                        return node
+            return None
+        self.document = until(probe, "the page's document on AT-SPI", timeout, step=0.3)
+        return self.document
+
+    def nodes(self):
+        try:
+            self.document.clear_cache()
+        except Exception:  # noqa: BLE001
+            pass
+        return list(tree.walk(self.document, limit=40))
+
+    def find(self, role=None, name=None, prefix=None):
+        return [node for _, r, n, node in self.nodes()
+                if (role is None or r == role) and (name is None or n == name)
+                and (prefix is None or (n or "").startswith(prefix))]
+
+    def focused(self):
+        Atspi = tree.atspi()
+        for _, role, name, node in self.nodes():
+            if role not in UI_ROLES and Atspi.StateType.FOCUSED in tree.states(node):
+                return role, name, node
+        return None
+
+    def wait_focused(self, probe, what, timeout=6):
+        return until(lambda: (lambda f: f if f and probe(*f[:2]) else None)(self.focused()),
+                     what, timeout)
+
+    def press(self, *keys, text=None, quiet=0.8, timeout=6):
+        mark = self.rig.transcript.mark()
+        if text is not None:
+            self.rig.type(text)
+        else:
+            self.rig.key(*keys)
+        self.rig.transcript.settle(quiet, timeout)
+        said = self.rig.transcript.texts(mark)
+        self.lines.append(("type %r" % text if text is not None else " ".join(keys), said))
+        return said
+
+    def board(self):
+        return play.board_from_names(n.get_name() for n in self.find("push button"))
+
+    def dialog(self):
+        found = [n for n in self.find("dialog") if tree.atspi().StateType.SHOWING in tree.states(n)]
+        return found[0] if found else None
+
+    def move_focus(self, probe, what, limit=16):
+        """Tab (or Shift+Tab, whichever the designed order says is nearer) to a control."""
+        for key in ("Tab", "shift+Tab"):
+            for _ in range(limit):
+                focus = self.focused()
+                if focus and probe(*focus[:2]):
+                    return focus
+                self.press(key, quiet=0.6)
+        raise RigError("the keys never reached %s; focus on %r" % (what, self.focused()))
+
+    def dump(self):
+        return "\n".join("%s%s %r" % ("  " * min(d, 12), r, n) for d, r, n, _ in self.nodes()
+                         if r not in ("section", "panel"))
+
+
+def spoken(said):
+    return " ".join(said)
+
+
+def count(said, phrase):
+    return sum(text.count(phrase) for text in said)
+
+
+def caption_and_role(page, said, role, name, when):
+    words = spoken(said)
+    page.found.check(name and name in words and ROLE_WORDS.get(role, role) in words,
+                     "%s: %s %r spoken with its caption and role, said %r" % (when, role, name, said))
+
+
+def options(page):
+    """Every list's entries: what must not be read out where the focus is not."""
+    return {n for _, r, n, _ in page.nodes() if r in ("list item", "menu item") and n}
+
+
+def load(page, address):
+    rig, found = page.rig, page.found
+    mark = rig.transcript.mark()
+    page.browser.open(address, CLOCK % SEED)
+    page.find_document()
+    role, name, node = page.wait_focused(lambda r, n: True, "a control focused on load", 20)
+    rig.transcript.wait(lambda e: name in e["text"], "the focused control spoken on load", 15, mark)
+    rig.transcript.settle(1.5, 10)
+    said = rig.transcript.texts(mark)
+    page.lines.append(("(load)", said))
+    caption_and_role(page, said, role, name, "on load")
+    value = tree.text_of(node) if role == "entry" else None
+    stray = sorted(o for o in options(page) if o in spoken(said) and o != name and o != value)
+    found.check(not stray and "list item" not in spoken(said),
+                "on load nothing of the lists elsewhere is read: %r in %r" % (stray, said))
+    return role, name
+
+
+def setup_window(page):
+    """Tab through the setup window as it first shows, to Start Game."""
+    reached = []
+    for _ in range(14):
+        said = page.press("Tab")
+        role, name, node = page.wait_focused(lambda r, n: True, "a focused control")
+        reached.append((role, name))
+        caption_and_role(page, said, role, name, "Tab")
+        if (role, name) == ("push button", "Start Game"):
+            break
+    page.found.check(reached and reached[-1] == ("push button", "Start Game"),
+                     "Tab reaches Start Game: %r" % reached)
+    return reached
+
+
+def choose_mode(page, caption):
+    """The mode's radio button checked from the keyboard: an arrow in the group, Space if the
+    arrow only moved there."""
+    Atspi = tree.atspi()
+    page.move_focus(lambda r, n: r == "radio button", "the mode's radio buttons")
+    said = []
+    for key in ("Down", "Up", "space"):
+        radio = page.find("radio button", caption)
+        if radio and Atspi.StateType.CHECKED in tree.states(radio[0]):
+            break
+        said += page.press(key)
+    radio = page.find("radio button", caption)
+    page.found.check(radio and Atspi.StateType.CHECKED in tree.states(radio[0]),
+                     "%r checked from the keyboard" % caption)
+    page.found.check(caption in spoken(said), "%r spoken as it is checked, said %r" % (caption, said))
+
+
+def two_names(page):
+    choose_mode(page, "2 Player Game")
+    page.move_focus(lambda r, n: r == "entry" and n.startswith("Player 1 Name"), "Player 1 Name")
+    said = page.press("Tab")
+    role, name, _ = page.wait_focused(lambda r, n: True, "the field after Player 1 Name")
+    page.found.check(name.startswith("Player 2 Name") and "Player 2 Name" in spoken(said)
+                     and "Player 1 Name" not in spoken(said),
+                     "Tab from Player 1 Name says Player 2 Name, focus on %r, said %r" % (name, said))
+    choose_mode(page, "1 Player Game")
+
+
+def name_and_style(page):
+    page.move_focus(lambda r, n: r == "entry" and n.startswith("Player Name"), "Player Name")
+    page.press("ctrl+a")
+    page.press(text=NAME)
+    typed = tree.text_of(page.focused()[2])
+    page.found.check(typed == NAME, "the name typed into the field: %r" % typed)
+    focus = page.move_focus(lambda r, n: r == "combo box" and n.startswith("Game Style"), "Game Style")
+    before = selected_style(page, focus[2])
+    said = page.press("Down")
+    after = until(lambda: (lambda s: s if s and s != before else None)(selected_style(page, focus[2])),
+                  "Game Style changed by Down", 5)
+    page.found.check(count(said, after) == 1, "Game Style changed from %r to %r by Down: the new "
+                     "style spoken once, said %r" % (before, after, said))
+    said = page.press("Up")
+    back = until(lambda: (lambda s: s if s == before else None)(selected_style(page, focus[2])),
+                 "Game Style back by Up", 5)
+    page.found.check(count(said, back) == 1, "Game Style back to %r by Up: spoken once, said %r"
+                     % (back, said))
+
+
+def selected_style(page, combo):
+    """The list's shown entry: its text where it has one, else its selected child's name."""
+    Atspi = tree.atspi()
+    for _, role, name, node in tree.walk(combo, limit=4):
+        if role in ("list item", "menu item") and Atspi.StateType.SELECTED in _selected(node):
+            return name
+    return None
+
+
+def _selected(node):
+    Atspi = tree.atspi()
+    try:
+        return {Atspi.StateType.SELECTED} if node.get_state_set().contains(Atspi.StateType.SELECTED) else set()
+    except Exception:  # noqa: BLE001
+        return set()
+
+
+def start_game(page, label):
+    page.move_focus(lambda r, n: (r, n) == ("push button", "Start Game"), "Start Game")
+    said = page.press("Return", quiet=1.0)
+    board = until(page.board, "%s: the game window's cells after Return on Start Game" % label, 8)
+    return board, said
+
+
+def one_game(page, aim, label):
+    found = page.found
+    board, said = start_game(page, label)
+    announced = list(said)
+    for cell, piece in board.items():
+        if piece:  # the computer won the toss and opened
+            found.check(count(said, "%s, %s" % (cell, piece)) == 1,
+                        "%s: the computer's opening %s, %s spoken once, said %r" % (label, cell, piece, said))
+    mine = None
+    last = None
+    for _ in range(9):
+        cell = play.choose(board, mine, aim) if mine else \
+            next(c for c in ("A1", "B2", "C3", "A3", "C1") if board[c] is None)
+        page.move_focus(lambda r, n, c=cell: r == "push button" and n.startswith(c + ", "),
+                        "cell " + cell)
+        said = page.press("Return", quiet=1.0)
+        announced += said
+        after = until(page.board, "the cells after %s" % cell, 5)
+        mine = mine or after[cell]
+        found.check(after[cell] == mine, "%s: Return on %s took it: %r" % (label, cell, after))
+        for placed in (c for c in play.CELLS if after[c] and not board[c]):
+            phrase = "%s, %s" % (placed, after[placed])
+            found.check(count(said, phrase) == 1, "%s: the move %r spoken once, said %r"
+                        % (label, phrase, said))
+            last = phrase
+        board = after
+        if play.winner(board) or all(board.values()):
+            break
+    dialog = until(page.dialog, "%s: the result dialog on AT-SPI" % label, 5)
+    lines = [n for _, r, n, _ in tree.walk(dialog) if r in ("label", "static", "paragraph") and n]
+    texts = [tree.text_of(node) for _, r, _, node in tree.walk(dialog) if r in ("static", "paragraph", "label")]
+    result = max([t for t in lines + texts if t and t not in ("Play Again", "Quit")] or [""], key=len)
+    win = play.winner(board)
+    outcome = "won" if win == mine else "lost" if win else "drawn"
+    found.check(result != "", "%s: the result dialog has its line" % label)
+    found.check(count(said, result.strip()) == 1, "%s (%s): the result %r spoken once, said %r"
+                % (label, outcome, result, said))
+    congratulations = count(said, "Congratulations")
+    found.check(congratulations <= 1, "%s (%s): 'Congratulations' said %d times: %r"
+                % (label, outcome, congratulations, said))
+    if outcome != "won":
+        found.check(congratulations == 0, "%s: the %s game not introduced by 'Congratulations', "
+                    "said %r" % (label, outcome, said))
+    found.check("Play Again" in spoken(said) and "push button" in spoken(said),
+                "%s: the result dialog's focused Play Again spoken, said %r" % (label, said))
+    # Each piece placed spoken once across the presses: Tab's passing over a cell is not counted.
+    for cell in play.CELLS:
+        if board[cell]:
+            phrase = "%s, %s" % (cell, board[cell])
+            found.check(count(announced, phrase) == 1, "%s: %r spoken once over the game's presses"
+                        % (label, phrase))
+    return outcome, last
+
+
+def play_again(page):
+    said = page.press("Return", quiet=1.0)
+    page.found.check(page.dialog() is None, "Play Again closes the result dialog")
+    return said
+
+
+def run_engine(rig, engine, origin):
+    found = Findings(engine.name)
+    browser = engine(rig, origin + "/pictures/00.png")
+    page = Page(rig, browser, found)
+    outcomes = []
+    try:
+        load(page, origin + "/")
+        setup_window(page)
+        two_names(page)
+        name_and_style(page)
+        # Games to the computer until it has both beaten the player and lost to it.
+        for number, aim in enumerate(("lose", "win", "win", "lose", "win"), 1):
+            outcome, last = one_game(page, aim, "game %d" % number)
+            outcomes.append("%s (last move %s)" % (outcome, last))
+            if any(o.startswith("won") for o in outcomes) and any(o.startswith("lost") for o in outcomes):
+                break
+            play_again(page)
+        found.check(any(o.startswith("won") for o in outcomes) and any(o.startswith("lost") for o in outcomes),
+                    "the games saw a win and a loss: %r" % outcomes)
+    except Exception as error:  # noqa: BLE001 - report, then the other browser
+        found.check(False, "stopped: %s" % error)
+        try:
+            print("orca page: %s's page on AT-SPI when it stopped:\n%s" % (engine.name, page.dump()))
+        except Exception:  # noqa: BLE001
+            pass
+    finally:
+        print("orca page: %s: the transcript (keys -> what Orca said):" % engine.name)
+        for keys, said in page.lines:
+            print("  %-12s -> %s" % (keys, " | ".join(s.strip() for s in said)))
+        browser.close()
+    print("orca page: %s: games %s" % (engine.name, "; ".join(outcomes)))
+    return found.failures
+
+
+def main():
+    started = time.time()
+    site = os.path.abspath(sys.argv[1])
+    engines = [browsers.ENGINES[name] for name in (sys.argv[2:] or ["chromium", "firefox"])]
+    on_alarm(420, "the page's Orca run")
+    failures = []
+    with Rig("page") as rig:
+        rig.use_in_this_process()
+        port = browsers.free_port()
+        rig.spawn("server", [sys.executable, os.path.join(ROOT, "packaging/web/serve.py"), site, str(port)])
+        origin = "http://127.0.0.1:%d" % port
+        until(lambda: rig.run(["python3", "-c", "import urllib.request;urllib.request.urlopen('%s/')" % origin])
+              .returncode == 0, "the page's server", 15, step=0.3)
+        for engine in engines:
+            engine_started = time.time()
+            failures += run_engine(rig, engine, origin)
+            print("orca page: %s took %.0f s" % (engine.name, time.time() - engine_started))
+    print("orca page: %.0f s in all" % (time.time() - started))
+    if failures:
+        print("orca page: %d checks failed:\n  %s" % (len(failures), "\n  ".join(failures)))
+        return 1
+    print("orca page: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
