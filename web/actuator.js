@@ -1,0 +1,299 @@
+// The one module that touches the document: it shows what the flow (web/flow.js) tells it.
+// Texts typed by players go in as plain text only (textContent, value, attributes).
+
+const elements = new Map();
+export const $ = (id) => {
+  let element = elements.get(id);
+  if (!element) {
+    element = document.getElementById(id);
+    elements.set(id, element);
+  }
+  return element;
+};
+
+export const CELLS = ["A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"].map((name) => "FGame-" + name);
+const root = document.documentElement;
+
+export function setLanguage(tag, rightToLeft) {
+  root.lang = tag;
+  root.dir = rightToLeft ? "rtl" : "ltr";
+}
+
+export function reveal() {
+  root.classList.remove("pending");
+}
+
+export function setText(id, text) {
+  const element = $(id);
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
+export function setValue(id, text) {
+  $(id).value = text;
+}
+
+export function setCaption(windowId, text) {
+  setText(windowId + "-caption", text);
+}
+
+// A list's entries, with `selected` chosen; options are reused, never piled up.
+export function fillList(id, names, selected) {
+  const list = $(id);
+  while (list.options.length > names.length) {
+    list.remove(list.options.length - 1);
+  }
+  names.forEach((name, i) => {
+    const option = list.options[i] || list.appendChild(document.createElement("option"));
+    if (option.textContent !== name) {
+      option.textContent = name;
+    }
+  });
+  list.selectedIndex = selected;
+}
+
+export function selectEntry(id, index) {
+  $(id).selectedIndex = index;
+}
+
+export function setEnabled(id, on) {
+  const element = $(id);
+  element.disabled = !on;
+  if (element.tagName === "SELECT") {
+    element.parentElement.classList.toggle("off", !on);
+  }
+}
+
+// The sharp form beside the exact pixels: the drawing for screens denser than one pixel each.
+function pictureSources(picture) {
+  const name = "pictures/" + String(picture).padStart(2, "0");
+  return [name + ".png", name + ".png 1x, " + name + ".svg 2x"];
+}
+
+function showPicture(image, picture) {
+  if (picture === null || picture === undefined) {
+    image.removeAttribute("srcset");
+    image.removeAttribute("src");
+    image.hidden = image.classList.contains("piece");
+    return;
+  }
+  const [src, srcset] = pictureSources(picture);
+  if (image.getAttribute("src") !== src) {
+    image.srcset = srcset;
+    image.src = src;
+  }
+  image.hidden = false;
+}
+
+// A preview or a side's picture in the game window, with its name for screen readers.
+export function setPicture(id, picture, name) {
+  const image = $(id);
+  showPicture(image, picture);
+  if (image.alt !== name) {
+    image.alt = name;
+  }
+}
+
+// Each cell keeps its picture and up to two strikes (a move completes at most two lines
+// through one cell), made once and put back as the game needs them.
+const strikePool = new Map();
+
+function strikesOf(cell) {
+  let pool = strikePool.get(cell);
+  if (!pool) {
+    pool = [0, 1].map(() => {
+      const image = document.createElement("img");
+      image.className = "strike";
+      image.alt = "";
+      image.width = 75;
+      image.height = 75;
+      return image;
+    });
+    strikePool.set(cell, pool);
+  }
+  return pool;
+}
+
+export function setCell(index, picture, name) {
+  const cell = $(CELLS[index]);
+  showPicture(cell.firstElementChild, picture);
+  if (cell.getAttribute("aria-label") !== name) {
+    cell.setAttribute("aria-label", name);
+  }
+}
+
+export function nameCell(index, name) {
+  const cell = $(CELLS[index]);
+  if (cell.getAttribute("aria-label") !== name) {
+    cell.setAttribute("aria-label", name);
+  }
+}
+
+// The strikes drawn over a cell, in the order the lines were struck; none for a new game.
+export function strikeCell(index, strikes) {
+  const cell = $(CELLS[index]);
+  const pool = strikesOf(cell);
+  pool.forEach((image, i) => {
+    if (i < strikes.length) {
+      showPicture(image, strikes[i]);
+      if (image.parentElement !== cell) {
+        cell.appendChild(image);
+      }
+    } else if (image.parentElement) {
+      image.remove();
+    }
+  });
+}
+
+export function isShown(id) {
+  return !$(id).hidden;
+}
+
+const lastFocus = new Map();
+
+export function hideWindow(id) {
+  const window = $(id);
+  if (window.contains(document.activeElement)) {
+    lastFocus.set(id, document.activeElement);
+  }
+  window.hidden = true;
+}
+
+export function showWindow(id) {
+  $(id).hidden = false;
+}
+
+// A shown window's focus: where it was when the window was hidden, else its first enabled
+// control in tab order, as Qt gives it.
+export function focusWindow(id) {
+  const kept = lastFocus.get(id);
+  if (kept && !kept.disabled && $(id).contains(kept)) {
+    kept.focus();
+    return;
+  }
+  const first = $(id).querySelector(".client > input:not(:disabled), .client select:not(:disabled), .client > button:not(:disabled)");
+  if (first) {
+    first.focus();
+  }
+}
+
+export function focus(id, selectAll) {
+  const element = $(id);
+  element.focus();
+  if (selectAll && element.select) {
+    element.select();
+  }
+}
+
+// The game window's cells show the focus mark only once the keyboard moves it.
+export function markKeyboardFocus(on) {
+  $("FGame").classList.toggle("keys", on);
+}
+
+export function focusedCell() {
+  return CELLS.indexOf(document.activeElement ? document.activeElement.id : "");
+}
+
+export function openDialog(id) {
+  const dialog = $(id);
+  if (!dialog.open) {
+    dialog.showModal();
+    fitDialog(dialog);
+  }
+}
+
+export function closeDialog(id) {
+  const dialog = $(id);
+  if (dialog.open) {
+    dialog.close();
+  }
+}
+
+export function isOpen(id) {
+  return $(id).open;
+}
+
+// The live region: each message in a new line, the old one gone, so that a repeated message
+// is read again and nothing piles up.
+export function announce(message) {
+  if (!message) {
+    return;
+  }
+  const region = $("announcements");
+  const line = document.createElement("p");
+  line.textContent = message;
+  region.replaceChildren(line);
+}
+
+export function ended(line, again) {
+  $("desk").hidden = true;
+  setText("ended-line", line);
+  setText("ended-again", again);
+  $("ended").hidden = false;
+  $("ended-again").focus();
+}
+
+// The group of windows on the page: as designed where the page holds it, else scaled as one
+// (never above 1) and centred, with a margin.
+const GROUP = { left: 97, top: 65, right: 97 + 433, bottom: 373 + 111 };
+const MARGIN = 8;
+let scale = 1;
+let offset = [0, 0];
+
+export function fit() {
+  const width = root.clientWidth;
+  const height = window.innerHeight;
+  const w = GROUP.right - GROUP.left;
+  const h = GROUP.bottom - GROUP.top;
+  if (width >= GROUP.right + MARGIN && height >= GROUP.bottom + MARGIN) {
+    scale = 1;
+    offset = [0, 0];
+  } else {
+    scale = Math.min(1, (width - 2 * MARGIN) / w, (height - 2 * MARGIN) / h);
+    offset = [(width - w * scale) / 2 - GROUP.left * scale, (height - h * scale) / 2 - GROUP.top * scale];
+  }
+  root.style.setProperty("--s", String(scale));
+  root.style.setProperty("--ox", offset[0] + "px");
+  root.style.setProperty("--oy", offset[1] + "px");
+  for (const dialog of document.querySelectorAll("dialog[open]")) {
+    fitDialog(dialog);
+  }
+}
+
+// The refusal stands in the middle of the setup window, as a message box over its window.
+function fitDialog(dialog) {
+  if (dialog.id !== "Refusal") {
+    return;
+  }
+  const main = $("FMain");
+  const x = main.offsetLeft + (main.offsetWidth - dialog.offsetWidth) / 2;
+  const y = main.offsetTop + (main.offsetHeight - dialog.offsetHeight) / 2;
+  dialog.style.setProperty("--x", Math.round(x) + "px");
+  dialog.style.setProperty("--y", Math.round(y) + "px");
+}
+
+// A list widened at its trailing edge where the language's longest entry is wider than its
+// edit field (platform::growToEntries), never nearer than 4 pixels to its window's edge.
+// Measured here, in the font the browser actually draws the lists in.
+const LIST_EDGE_GAP = 4;
+const LIST_TEXT_INSET = 1;
+const LIST_CHROME = 22; // the box's edges, its text's padding and the arrow button
+export function growList(id, entries, designed) {
+  const list = $(id);
+  const context = document.createElement("canvas").getContext("2d");
+  context.font = getComputedStyle(list).font;
+  let widest = 0;
+  for (const entry of entries) {
+    widest = Math.max(widest, Math.ceil(context.measureText(entry).width));
+  }
+  const room = designed.width - LIST_CHROME;
+  const box = list.parentElement;
+  if (widest <= room) {
+    box.style.removeProperty("width");
+    return;
+  }
+  const most = designed.windowWidth - LIST_EDGE_GAP - designed.x;
+  const width = Math.min(designed.width + widest + 2 * LIST_TEXT_INSET - room, most);
+  box.style.setProperty("width", Math.max(width, designed.width) + "px");
+}
