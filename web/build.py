@@ -12,6 +12,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 PYTHON = "/usr/bin/python3"
 # The core and the rules the page runs: everything that decides, no toolkit. The generator's
@@ -99,6 +100,8 @@ def main():
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     tree, build, tools, site = (os.path.abspath(p) for p in sys.argv[1:])
+    if not os.environ.get("SOURCE_DATE_EPOCH", "").isdigit():
+        sys.exit("build.py: SOURCE_DATE_EPOCH is not set (scripts/web.sh sets it)")
     os.makedirs(build, exist_ok=True)
     if os.path.exists(site):
         shutil.rmtree(site)
@@ -150,7 +153,7 @@ def main():
     # The page: its windows in the HTML, one stylesheet, the modules.
     with open(os.path.join(generated, "windows.html"), encoding="utf-8") as f:
         windows = f.read()
-    with open(os.path.join(tree, "packaging", "web", "index.html.in"), encoding="utf-8") as f:
+    with open(os.path.join(tree, "web", "index.html.in"), encoding="utf-8") as f:
         page = f.read()
     page = page.replace("@WINDOWS@", windows.strip()).replace("@KELVANE_SUMMARY@", SUMMARY)
     page = page.replace("@PAGE_COLOUR@", PAGE_COLOUR)
@@ -165,8 +168,8 @@ def main():
     shutil.copyfile(os.path.join(generated, "texts.js"), os.path.join(site, "texts.js"))
     with open(os.path.join(tree, "packaging", "web", "manifest.webmanifest.in"), encoding="utf-8") as f:
         write(os.path.join(site, "manifest.webmanifest"), f.read().replace("@KELVANE_SUMMARY@", SUMMARY))
-    with open(os.path.join(tree, "packaging", "web", "notices.txt.in"), encoding="utf-8") as f:
-        year = __import__("time").gmtime(int(os.environ["SOURCE_DATE_EPOCH"])).tm_year
+    with open(os.path.join(tree, "web", "notices.txt.in"), encoding="utf-8") as f:
+        year = time.gmtime(int(os.environ["SOURCE_DATE_EPOCH"])).tm_year
         notices = f.read().replace("@PROJECT_VERSION@", version).replace(
             "@KELVANE_COPYRIGHT@", "Copyright (C) %d %s" % (year, organisation))
         emscripten = open("/usr/share/emscripten/emscripten-version.txt").read().strip().strip('"')

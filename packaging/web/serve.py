@@ -23,6 +23,8 @@ TYPES = {
     ".css": "text/css",
     ".webmanifest": "application/manifest+json",
     ".png": "image/png",
+    ".svg": "image/svg+xml",
+    ".cat": "application/octet-stream",
     ".ttf": "font/ttf",
     ".otf": "font/otf",
     ".txt": "text/plain; charset=utf-8",
