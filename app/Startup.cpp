@@ -3,6 +3,7 @@
 #include "art/ProgramIcon.h"
 #include "core/Languages.h"
 #include "kelvane/Config.h"
+#include "platform/ButtonKeys.h"
 #include "platform/WindowDesign.h"
 #include "ui/Game.h"
 #include "ui/Main.h"
@@ -83,6 +84,7 @@ QString installLanguage() {
 }
 
 void createForms() {
+    platform::pressFocusedButtonsWithReturn();
     // An edit box lays out its text once in the application's font before it takes its
     // window's. Building the windows with the dialog font as the application's spares loading
     // a second font at start-up; message boxes and menus then get the desktop's font back.

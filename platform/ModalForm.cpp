@@ -170,18 +170,7 @@ void ModalForm::closeEvent(QCloseEvent* event) {
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    auto* button = qobject_cast<QPushButton*>(focusWidget());
-    // A held key repeats: only its first press counts, so a key held down to end a game
-    // does not also answer this window.
-    if (enter && button != nullptr && button->isEnabled() &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->accept();
-        if (!event->isAutoRepeat()) {
-            button->click();
-        }
-        return;
-    }
+    // Return on a focused button is pressed before it gets here (platform/ButtonKeys.h).
     QDialog::keyPressEvent(event);
     // Docked, no key goes on to the host: its grid is not to be played under the result.
     if (docked_) {

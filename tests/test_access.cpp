@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace kelvane::testing {
 namespace {
@@ -293,6 +295,101 @@ TEST_F(AccessTest, AWholeTwoPlayerGameWithNumberKeysAndReturnPlaysAgain) {
     EXPECT_FALSE(result().isVisible());
     EXPECT_FALSE(game().isVisible());
     EXPECT_TRUE(setup().isVisible());
+}
+
+// Return and Enter press the focused button in every window, as on Windows, and Space does as
+// before; a held (repeated) or modified Return presses nothing, nor does Return in a name field.
+TEST_F(AccessTest, ReturnPressesTheFocusedButtonInEveryWindow) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeated;
+        bool presses;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, false, true},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier, false, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, false, true},
+        {"held Return", Qt::Key_Return, Qt::NoModifier, true, false},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false, false},
+        {"Shift+Enter", Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier, false, false},
+    };
+    auto press = [](QWidget* target, const Case& c) {
+        if (c.repeated) {
+            QKeyEvent held(QEvent::KeyPress, c.key, c.modifiers, QString(), true);
+            QApplication::sendEvent(target, &held);
+        } else {
+            QTest::keyClick(target, c.key, c.modifiers);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The setup window's Start Game.
+        setup().EpName->setText("Ann");
+        setup().BStart->setFocus(Qt::OtherFocusReason);
+        QSignalSpy started(setup().BStart, &QPushButton::clicked);
+        press(setup().BStart, c);
+        EXPECT_EQ(started.count(), c.presses ? 1 : 0);
+        ASSERT_EQ(game().isVisible(), c.presses);
+        if (!c.presses) {
+            click(setup().BStart);
+        }
+        // The result window's Play Again, after Player 1 wins row A.
+        resumeFrom(rules::fixtures::board("XX.", "OO.", "..."));
+        bool asked = false;
+        whenResultShows([&] {
+            asked = true;
+            // Each showing starts on Play Again, whatever the last answer left focused.
+            EXPECT_EQ(result().focusWidget(), result().Button1);
+            press(result().Button1, c);
+            EXPECT_EQ(result().isVisible(), !c.presses);
+            if (result().isVisible()) {
+                click(result().Button1);
+            }
+        });
+        clickCell("A3");
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(setup().isVisible());
+        // A message box's OK, on the refusal of the computer's name.
+        setup().EpName->setText("Computer");
+        bool refused = false;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            answer.stop();
+            refused = true;
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            ASSERT_NE(ok, nullptr);
+            ok->setFocus(Qt::OtherFocusReason);
+            press(ok, c);
+            EXPECT_EQ(box->isVisible(), !c.presses);
+            if (box->isVisible()) {
+                click(ok);
+            }
+        });
+        answer.start();
+        click(setup().BStart);
+        answer.stop();
+        EXPECT_TRUE(refused);
+        EXPECT_FALSE(game().isVisible());
+    }
+    // Return in a name field presses nothing: no button is the window's default.
+    setup().EpName->setText("Ann");
+    setup().EpName->setFocus(Qt::OtherFocusReason);
+    QSignalSpy started(setup().BStart, &QPushButton::clicked);
+    for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(setup().EpName, k);
+    }
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_FALSE(game().isVisible());
+    for (const QPushButton* button : {setup().BStart, result().Button1, result().Button2}) {
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    }
 }
 
 TEST_F(AccessTest, TabReachesQuitOnTheResultWindow) {

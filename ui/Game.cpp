@@ -160,6 +160,9 @@ void TFGame::showResult() {
     // is still up then (a browser cannot wait inside the call).
     const QMetaObject::Connection acting =
         connect(FWin, &TFWin::answered, this, &TFGame::resultAnswered, Qt::SingleShotConnection);
+    // Every showing starts on "Play Again", as the first: the last answer may have left the
+    // window's focus on "Quit", which Return would then press.
+    FWin->Button1->setFocus(Qt::OtherFocusReason);
     FWin->ShowModal();
     if (!FWin->isVisible()) {
         disconnect(acting);
