@@ -127,10 +127,13 @@ void TFMain::showName(QLabel* caption, const QLineEdit* box) {
 }
 
 QString TFMain::sidePieceName(std::int32_t side) const {
-    // The active mode's list holds Player 1's piece; the other side plays the other one.
-    const QComboBox* player1 = player1PieceList();
-    const int chosen = player1->currentIndex();
-    return player1->itemText(side == rules::Player1 ? chosen : 1 - chosen);
+    // The active mode's list holds Player 1's piece; the other side plays its partner.
+    const int chosen = player1PieceList()->currentIndex();
+    if (chosen != 0 && chosen != 1) {
+        return {};
+    }
+    const core::SidePictures pictures = core::sidePictures(style(), chosen);
+    return pieceName(side == rules::Player1 ? pictures.player1 : pictures.player2);
 }
 
 void TFMain::namePreviews() {
