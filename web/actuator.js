@@ -115,6 +115,21 @@ function strikesOf(cell) {
   return pool;
 }
 
+// The strikes fetched before the first line is struck, so that the winning move draws at once.
+const STRIKES = [24, 25, 26, 27];
+let strikesFetched = null;
+export function fetchStrikes() {
+  if (!strikesFetched) {
+    strikesFetched = STRIKES.map((picture) => {
+      const image = new Image();
+      const [src, srcset] = pictureSources(picture);
+      image.srcset = srcset;
+      image.src = src;
+      return image;
+    });
+  }
+}
+
 export function setCell(index, picture, name) {
   const cell = $(CELLS[index]);
   showPicture(cell.firstElementChild, picture);

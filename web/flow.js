@@ -206,6 +206,7 @@ export function RefusalOK() {
 }
 
 function GameFormShow() {
+  view.fetchStrikes();
   for (let i = 0; i < 9; ++i) {
     view.strikeCell(i, []);
   }

@@ -15,6 +15,16 @@ function digitCell(code) {
 
 const ARROWS = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
 
+// The edit boxes' texts as the page starts: the layout's defaults in the page's language, or
+// what the player typed before the page was ready.
+export function names() {
+  const names = {};
+  for (const id of ["FMain-EpName", "FMain-Ep1Name", "FMain-Ep2Name"]) {
+    names[id] = $(id).value;
+  }
+  return names;
+}
+
 export function bind() {
   // A radio button's click is its becoming selected, by mouse or keyboard.
   $("FMain-Radio1Player").addEventListener("change", (event) => event.target.checked && flow.Radio1PlayerClick());
@@ -48,6 +58,16 @@ export function bind() {
       flow.moveFocus(arrow[0], arrow[1]);
     }
   });
+
+  // A click on a window's face, a label or beside a modal window leaves the focus where it
+  // is, as on the desktop (else Tab would start again from the click).
+  for (const window of document.querySelectorAll(".window")) {
+    window.addEventListener("mousedown", (event) => {
+      if (!event.target.closest("input, select, button, a, label")) {
+        event.preventDefault();
+      }
+    });
+  }
 
   // Only the result window's two buttons close it: not Escape, not a click beside it.
   const result = $("FWin");

@@ -103,11 +103,10 @@ class Page:
             return ('<input type="text" id="%s" value="%s" dir="auto" autocomplete="off" '
                     'spellcheck="false"%s>' % (eid, esc(text), disabled))
         if cls == "QRadioButton":
+            # The button takes the control's whole place, drawing its circle at the leading
+            # edge over its text, which its label writes beside the circle.
+            self.place(window, control, eid)
             self.place(window, control, eid + "-text")
-            x, y, w, h = props["geometry"]
-            # The circle at the control's leading edge, vertically centred.
-            self.css.append("#%s{left:%dpx;top:%dpx}" % (eid, x, y + (h - 13) // 2))
-            self.css.append("[dir=rtl] #%s{left:auto;right:%dpx}" % (eid, x))
             text = self.text_of(window, control, eid + "-text")
             checked = " checked" if props.get("checked") else ""
             return ('<input type="radio" name="mode" id="%s" autocomplete="off"%s%s><label for="%s" id="%s-text" '

@@ -79,11 +79,7 @@ async function start() {
   view.fit();
   await Promise.all([core.load("kelvane.wasm").then(() => mark("core")), takeOverByNewRelease()]);
   await language();
-  flow.init(core.texts(), {
-    "FMain-EpName": view.$("FMain-EpName").value,
-    "FMain-Ep1Name": view.$("FMain-Ep1Name").value,
-    "FMain-Ep2Name": view.$("FMain-Ep2Name").value,
-  });
+  flow.init(core.texts(), input.names());
   input.bind();
   view.reveal();
   view.fit();
