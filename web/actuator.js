@@ -257,8 +257,9 @@ let scale = 1;
 let offset = [0, 0];
 
 export function fit() {
+  // The page's own size, which nothing overflows (web/page.css), not a zoomed-out window's.
   const width = root.clientWidth;
-  const height = window.innerHeight;
+  const height = root.clientHeight;
   const w = GROUP.right - GROUP.left;
   const h = GROUP.bottom - GROUP.top;
   if (width >= GROUP.right + MARGIN && height >= GROUP.bottom + MARGIN) {
