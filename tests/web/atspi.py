@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """The page as a Linux screen reader reads it: Chromium and Firefox ESR, each in a window on an
 Xvfb of the test's own with a private session bus and AT-SPI's bus launcher, expose the page to
-AT-SPI, and the test reads it there as Orca does (python3-gi's Atspi): the setup window's push buttons, radio
-buttons, named entries and list boxes; then a two-player game played through the accessible
-objects' own actions, the cells read as table cells named "A1, empty" and renamed as their
-pieces arrive, the result dialog labelled by its line, Quit, and Quit's page. No pixel and no
-page script are looked at.
+AT-SPI, and the test reads it there as Orca does (python3-gi's Atspi): the setup window's push
+buttons, radio buttons, named entries and combo boxes (the piece lists named also while
+disabled); then a two-player game played through the accessible objects' own actions, the
+cells read as push buttons named "A1, empty" and renamed as their pieces arrive, the result
+dialog labelled by its line, Quit, and Quit's page. No pixel and no page script are looked at.
 Usage: atspi.py SITE_FOLDER"""
 
 import os
@@ -16,7 +16,7 @@ import time
 import shutil
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Server, until  # noqa: E402
+from page import SETUP_SHOWN, Server, until  # noqa: E402
 
 CELLS = ["A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"]
 
@@ -50,9 +50,8 @@ class Chromium:
     def open(self, address):
         self.driver.get(address)
         deadline = time.time() + 60
-        while not self.driver.execute_script(
-                "return performance.getEntriesByName('first-paint', 'mark').length"):
-            assert time.time() < deadline, "no first paint within 60 s"
+        while self.driver.execute_script(SETUP_SHOWN) is None:
+            assert time.time() < deadline, "no setup window within 60 s"
             time.sleep(0.1)
 
     def close(self):
@@ -142,15 +141,20 @@ def walk(node, depth=0, limit=40):
 
 
 def cell_names(tree):
-    names = [n for n in (node.get_name() for node in tree.find("table cell")) if n[:2] in CELLS]
+    names = [n for n in (node.get_name() for node in tree.find("push button")) if n[:4] in
+             [c + ", " for c in CELLS]]
     return names if len(names) == 9 else None
 
 
 def game(tree):
     # The setup window as Orca finds it.
     for role, name in (("push button", "Start Game"), ("radio button", "1 Player Game"),
-                       ("entry", "Player Name :"), ("list box", "Game Style :")):
+                       ("entry", "Player Name :"), ("combo box", "Game Style :")):
         tree.one(role, name)
+    # Every list named, the piece lists too while disabled.
+    lists = [node.get_name() for node in tree.find("combo box")]
+    assert len(lists) == 4 and all(lists), lists
+    assert not cell_names(tree) and not tree.find("dialog"), "the hidden windows on AT-SPI:\n" + tree.dump()
     tree.act(tree.one("radio button", "2 Player Game"))
     tree.one("entry", "Player 1 Name :")
     tree.act(tree.one("push button", "Start Game"))
@@ -174,6 +178,7 @@ def game(tree):
     assert buttons == ["Play Again", "Quit"], buttons
     tree.act(tree.one("push button", "Quit"))
     tree.one("push button", "Start Again", "Quit's page")
+    assert not cell_names(tree) and not tree.find("dialog"), tree.dump()
 
 
 def main():

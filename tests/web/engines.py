@@ -2,12 +2,12 @@
 """The game in the other two engines Debian ships, each in a real window on an Xvfb of its own:
 Firefox ESR, driven over WebDriver BiDi (the protocol Firefox speaks itself, since Debian has no
 geckodriver), and WebKitGTK, Safari's engine, through WebKitWebDriver and its MiniBrowser. In
-each: a two-player game by mouse to its result and Quit's page, a one-player game against
-the computer by keys to Quit's page, and a two-player game through the engine's accessibility
-tree (Firefox's BiDi accessibility locator, WebKit's computed roles and labels), the controls
-found by role and name and pressed there; every finished board read cell by cell against the
-Linux build's pictures.
-Usage: engines.py SITE_FOLDER PICTURES_FOLDER SHOTS_FOLDER"""
+each: a two-player game by mouse to its result and Quit's page, every cell and preview pixel
+for pixel the Linux build's picture; a one-player game against the computer by keys to Quit's
+page; and a two-player game through the engine's accessibility tree (Firefox's BiDi
+accessibility locator, WebKit's computed roles and labels), the controls found by role and
+name and pressed there, to Quit's page.
+Usage: engines.py SITE_FOLDER PICTURES_FOLDER SHOTS_FOLDER [firefox|webkit ...]"""
 
 import base64
 import glob
@@ -29,34 +29,44 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Page, SeleniumPage, Server  # noqa: E402
-from play import CELL, SETUP, Pictures, at, cell_origin, check_finished_board  # noqa: E402
+from page import CELLS, Page, SeleniumPage, Server, clock, until  # noqa: E402
+from play import (CELL_KEYS, Pictures, board_of, check_finished_board, check_geometry,  # noqa: E402
+                  check_pixels, picture_number)
 
-TWO_PLAYERS = at(SETUP, 30, 136)
-START = at(SETUP, 369, 284)
-# The result window, where it shows below the grid on a page of this size.
-RESULT = (134 + 4, 377 + 26)
-QUIT = at(RESULT, 237, 60)
-# The keypad's layout: 7 8 9 is the top row.
-CELL_KEYS = "789456123"
-WINDOW = (1100, 860)
+# A window whose page is larger than 1280 x 900, where the windows stand at their designed
+# places, one CSS pixel to a pixel.
+WINDOW = (1400, 1100)
+SCREEN = "1600x1200x24"
+
+
+# The locale a WebKit page takes a language from, made into a folder of the test's own.
+LOCALES = {"ar": "ar_EG", "de": "de_DE"}
+ORIGINAL_LANG = os.environ.get("LANG", "C.UTF-8")
 
 
 class Display:
-    """An Xvfb of the tests' own: neither engine draws WebGL headless here."""
+    """An Xvfb of the tests' own, with a window manager, which gives the browser's window the
+    keyboard focus as a desktop does (without one, Firefox never counts its window active, and
+    a key pressed on a button does not press it)."""
 
-    def __init__(self):
+    def __init__(self, manager=True):
         read, write = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as numbers:
             self.name = ":" + numbers.readline().strip()
+        self.manager = None
+        if manager and shutil.which("openbox"):
+            self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=self.name),
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def close(self):
-        self.process.terminate()
-        self.process.wait()
+        for process in (self.manager, self.process):
+            if process:
+                process.terminate()
+                process.wait()
 
 
 def free_port():
@@ -69,19 +79,25 @@ class Firefox(Page):
     """Firefox ESR over WebDriver BiDi: its remote agent on a port of loopback, one session, the
     page's top browsing context."""
 
+    # The role each engine gives a closed <select>.
+    LIST_ROLE = "combobox"
+    # Whether what the driver finds leaves out what a modal dialog makes inert.
+    READS_INERT = True
+
     PREFERENCES = {
         "browser.shell.checkDefaultBrowser": False,
         "browser.startup.homepage_override.mstone": "ignore",
         "datareporting.policy.dataSubmissionEnabled": False,
         "toolkit.telemetry.reportingpolicy.firstRun": False,
         "app.update.disabledForTesting": True,
-        "intl.accept_languages": "en-US",
+        # The window counts as focused without a window manager, as a desktop's would be.
+        "focusmanager.testmode": True,
     }
 
-    def __init__(self, display):
+    def __init__(self, display, language="en-US"):
         self.profile = tempfile.mkdtemp(prefix="kelvane-firefox.")
         with open(os.path.join(self.profile, "user.js"), "w") as prefs:
-            for name, value in self.PREFERENCES.items():
+            for name, value in dict(self.PREFERENCES, **{"intl.accept_languages": language}).items():
                 prefs.write("user_pref(%s, %s);\n" % (json.dumps(name), json.dumps(value)))
         port = free_port()
         self.log = open(os.path.join(self.profile, "firefox.log"), "w+")
@@ -96,6 +112,12 @@ class Firefox(Page):
         self._command("session.new", {"capabilities": {}})
         self.context = self._command("browsingContext.getTree", {})["contexts"][0]["context"]
         self._command("session.subscribe", {"events": ["log.entryAdded"]})
+        # Firefox starts with its address bar focused, and keys a driver sends its page are
+        # then not acted on (a button pressed by Space stays unpressed): a real click into the
+        # empty first page gives the page the focus, as a player's would.
+        subprocess.run(["xdotool", "mousemove", "--sync", str(WINDOW[0] // 2), str(WINDOW[1] // 2), "click", "1"],
+                       env=dict(os.environ, DISPLAY=display.name), check=True)
+        until(lambda: self.script("return document.hasFocus()"), "Firefox's page to have the focus", 10)
 
     def _connect(self, port, timeout=120):
         deadline = time.time() + timeout
@@ -163,6 +185,10 @@ class Firefox(Page):
             return {key: self._plain(item) for key, item in value}
         return None if kind in ("undefined", "null") else value
 
+    def fix_clock(self, seed):
+        """The page's clock fixed from SEED on every page opened from now on."""
+        self._command("script.addPreloadScript", {"functionDeclaration": "() => { %s }" % clock(seed)})
+
     def accessible(self, role, name):
         """The page's elements of a role and name, as Firefox's accessibility tree has them
         (BiDi's accessibility locator)."""
@@ -186,9 +212,13 @@ class Firefox(Page):
 
     def click(self, x, y):
         self._act({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
-            {"type": "pointerMove", "x": x, "y": y, "origin": "viewport"},
+            {"type": "pointerMove", "x": int(x), "y": int(y), "origin": "viewport"},
             {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]})
         self.settle(0.15)
+
+    def move(self, x, y):
+        self._act({"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"}, "actions": [
+            {"type": "pointerMove", "x": int(x), "y": int(y), "origin": "viewport"}]})
 
     def keys(self, *keys):
         for key in keys:
@@ -207,7 +237,13 @@ class Firefox(Page):
 class WebKit(SeleniumPage):
     """WebKitGTK's MiniBrowser, started for automation by WebKitWebDriver."""
 
-    def __init__(self, display):
+    # WebKit exposes a closed <select> as a pop-up button.
+    LIST_ROLE = "button"
+    # WebDriver's computed role and label answer for an element a modal dialog made inert
+    # too: the search keeps to the open modal dialog, as a screen reader does.
+    READS_INERT = False
+
+    def __init__(self, display, language="en-US"):
         browsers = glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")
         assert browsers, "no MiniBrowser: is libwebkit2gtk installed?"
         options = WebKitOptions()
@@ -215,12 +251,27 @@ class WebKit(SeleniumPage):
         options.add_argument("--automation")
         # The driver starts the browser with its own environment.
         os.environ["DISPLAY"] = display.name
+        # WebKitGTK takes the page's languages from the process's locale.
+        self.locales = None
+        for name in ("LOCPATH", "LANGUAGE"):
+            os.environ.pop(name, None)
+        os.environ["LANG"] = ORIGINAL_LANG
+        if not language.startswith("en"):
+            self.locales = tempfile.mkdtemp(prefix="kelvane-locale.")
+            locale = LOCALES[language]
+            subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", os.path.join(self.locales, locale + ".UTF-8")],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.environ.update(LOCPATH=self.locales, LANG=locale + ".UTF-8", LANGUAGE=locale)
         self.driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
         self.driver.set_window_rect(0, 0, *WINDOW)
         self.console = []
 
     def close(self):
-        self.driver.quit()
+        try:
+            self.driver.quit()
+        finally:
+            if self.locales:
+                shutil.rmtree(self.locales, ignore_errors=True)
 
     def accessible(self, role, name):
         """The mirror's elements of a role and name, as WebKit computes them (WebDriver's Get
@@ -228,8 +279,10 @@ class WebKit(SeleniumPage):
         found = []
         # Those laid out: WebKit computes no role for an element out of the page's layout.
         shown = self.driver.execute_script(
-            "return [...document.querySelectorAll('#access button, #access [role]')]"
-            ".filter(e => e.getClientRects().length > 0 && !e.closest('[inert]'))")
+            "const modal = document.querySelector('dialog:modal');"
+            "return [...document.querySelectorAll('button, input, select, a, img, dialog, [role]')]"
+            ".filter(e => e.getClientRects().length > 0 && !e.closest('[inert]') &&"
+            " (!modal || modal.contains(e)))")
         for element in shown:
             if element.aria_role == role and element.accessible_name == name:
                 found.append(element)
@@ -241,125 +294,135 @@ class WebKit(SeleniumPage):
 
     def click(self, x, y):
         actions = ActionBuilder(self.driver)
-        actions.pointer_action.move_to_location(x, y).click()
+        actions.pointer_action.move_to_location(int(x), int(y)).click()
         actions.perform()
         self.settle(0.15)
 
-
-def read_board(browser, pictures):
-    return pictures.board(browser.shot())
+    def move(self, x, y):
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y))
+        actions.perform()
 
 
 def finish_on_quit_page(browser, shots, name):
-    browser.until(lambda: not browser.script("return document.getElementById('ended').hidden"),
-                  "the page after Quit")
+    browser.until(lambda: browser.dom()["ended"], "the page after Quit")
     assert browser.script("return document.getElementById('ended-line').textContent") == \
         "You have quit Kelvane."
-    assert browser.script("return document.getElementById('screen').hidden")
+    assert not any(w["shown"] for w in browser.dom()["windows"].values())
     browser.shot().save(os.path.join(shots, name + "-quit.png"))
 
 
+def until_dom(browser, test, what):
+    return browser.until(lambda: (lambda s: s if test(s) else None)(browser.dom()), what)
+
+
 def two_players_by_mouse(browser, pictures, shots, name):
-    """The radio button, Start Game and five cells by mouse: the first mover takes the top row.
-    Quit by mouse."""
-    browser.click(*TWO_PLAYERS)
-    browser.click(*START)
-    first = browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
-    mover = "Player 1" if first.startswith("Player 1") else "Player 2"
-    assert first == mover + "'s turn", first
-    for row, col in ((0, 0), (1, 0), (0, 1), (1, 1), (0, 2)):
-        before = browser.announcement()
-        x, y = cell_origin(row, col)
-        browser.click(x + CELL // 2, y + CELL // 2)
-        browser.wait_for_announcement(lambda t, b=before: t != b, "the move at %d,%d" % (row, col))
-    text = browser.wait_for_announcement(lambda t: "Congratulations" in t, "the result")
-    assert text == "Congratulations. Congratulations, %s is the winner of this game" % mover, text
-    browser.settle(0.5)
-    shot = browser.shot()
-    shot.save(os.path.join(shots, name + "-result.png"))
-    board = pictures.board(shot)
+    """The radio button, Start Game and five cells by mouse, the first mover taking the top
+    row; the pictures checked pixel for pixel at the start and the result; Quit by mouse."""
+    check_geometry(browser)
+    check_pixels(browser, pictures, shots, name + "-setup")
+    browser.click_on("label[for=FMain-Radio2Player]" if browser.script(
+        "return !!document.querySelector('label[for=FMain-Radio2Player]')") else "#FMain-Radio2Player")
+    assert browser.dom()["controls"]["FMain-Radio2Player"]["checked"], "the click did not choose 2 Player Game"
+    browser.click_on("#FMain-BStart")
+    state = until_dom(browser, lambda s: s["windows"]["FGame"]["shown"], "the game window")
+    check_geometry(browser)
+    turn = state["controls"]["FGame-Label3"]["text"]
+    mover = "Player 1" if turn.startswith("Player 1") else "Player 2"
+    assert turn == mover + "'s turn", turn
+    for index in (0, 3, 1, 4, 2):
+        browser.click_on("#FGame-" + CELLS[index])
+        until_dom(browser, lambda s, i=index: s["cells"][i]["piece"], "the move in " + CELLS[index])
+    state = until_dom(browser, lambda s: s["windows"]["FWin"]["open"], "the result")
+    assert state["controls"]["FWin-Label1"]["text"] == "Congratulations, %s is the winner of this game" % mover
+    browser.settle(0.4)
+    check_geometry(browser)
+    check_pixels(browser, pictures, shots, name + "-result")
+    board = board_of(state)
     check_finished_board(board, won=True)
     assert all(board[0][c] and board[0][c][1] == 24 for c in range(3)), board
-    browser.click(*QUIT)
+    browser.click_on("#FWin-Button2")
     finish_on_quit_page(browser, shots, name + "-mouse")
 
 
 def one_player_by_keys(browser, pictures, shots, name):
     """Start Game by Tab and Space, each move by its number key on the first free cell, until
     the result; then Tab and Return: Quit."""
-    # From the first radio button: the name, the style list, the piece list, Start Game.
+    assert browser.focused() == "FMain-Radio1Player", browser.focused()
     # Forward, since WebKitWebDriver sends Shift+Tab as a key the page cannot name.
-    browser.keys(*[Keys.TAB] * 4)
+    for control in ("EpName", "ComboStyle", "ComboPimg", "BStart"):
+        browser.keys(Keys.TAB)
+        assert browser.focused() == "FMain-" + control, (control, browser.focused())
     browser.keys(Keys.SPACE)
-    text = browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
-    for _ in range(5):
-        if "Congratulations" in text or "Unlucky" in text:
+    until_dom(browser, lambda s: s["windows"]["FGame"]["shown"], "the game window")
+    for _ in range(6):
+        state = until_dom(browser, lambda s: s["windows"]["FWin"]["open"] or
+                          s["controls"]["FGame-Label3"]["text"] == "Player 1's turn", "the player's turn")
+        if state["windows"]["FWin"]["open"]:
             break
-        # The computer's move shows with the next turn line; wait for the player's.
-        text = browser.wait_for_announcement(
-            lambda t: t.endswith("Player 1's turn") or "Congratulations" in t or "Unlucky" in t,
-            "the player's turn")
-        if "Congratulations" in text or "Unlucky" in text:
-            break
-        browser.settle()
-        board = read_board(browser, pictures)
-        free = [(r, c) for r in range(3) for c in range(3) if board[r][c] is None]
-        row, col = free[0]
-        browser.keys(CELL_KEYS[row * 3 + col])
-        text = browser.wait_for_announcement(lambda t, b=text: t != b, "an answer to the move")
-    text = browser.wait_for_announcement(lambda t: "Congratulations" in t or "Unlucky" in t, "the result")
-    browser.settle(0.5)
-    shot = browser.shot()
-    shot.save(os.path.join(shots, name + "-keys-result.png"))
-    check_finished_board(pictures.board(shot), won="draw" not in text)
-    browser.keys(Keys.TAB, Keys.RETURN)
+        free = [i for i, c in enumerate(state["cells"]) if not c["piece"]][0]
+        browser.keys(CELL_KEYS[free])
+        until_dom(browser, lambda s, i=free: s["cells"][i]["piece"], "the move in " + CELLS[free])
+        assert picture_number(browser.dom()["cells"][free]["piece"]) == 0
+    state = until_dom(browser, lambda s: s["windows"]["FWin"]["open"], "the result")
+    browser.settle(0.4)
+    check_pixels(browser, pictures, shots, name + "-keys-result")
+    check_finished_board(board_of(state), won="draw" not in state["controls"]["FWin-Label1"]["text"])
+    assert browser.focused() == "FWin-Button1", browser.focused()
+    browser.keys(Keys.TAB)
+    assert browser.focused() == "FWin-Button2", browser.focused()
+    browser.keys(Keys.RETURN)
     finish_on_quit_page(browser, shots, name + "-keys")
 
 
 def by_accessibility(browser, pictures, shots, name):
     """The game as a screen reader finds it in the engine's own accessibility tree: the setup
     window's controls by role and name, 2 Player Game and Start Game pressed there, the nine
-    cells named and the first mover's top row played through them, the result dialog named by
-    its line, Quit."""
+    cells named and the first mover's top row played through them, each renamed by its piece,
+    the result dialog named by its line, Quit."""
     def one(role, label):
         found = browser.until(lambda: browser.accessible(role, label), "%s %r in the tree" % (role, label))
         assert len(found) == 1, "%d %s elements named %r" % (len(found), role, label)
         return found[0]
 
-    for role, label in (("listbox", "Game Style :"), ("radio", "1 Player Game"),
-                        ("textbox", "Player Name :"), ("listbox", "Player 1"),
-                        ("button", "Start Game")):
+    for role, label in ((browser.LIST_ROLE, "Game Style :"), ("radio", "1 Player Game"),
+                        ("textbox", "Player Name :"), ("button", "Start Game"),
+                        ("image", "Player 1: Naughts"), ("image", "Computer: Crosses")):
         one(role, label)
     browser.press(one("radio", "2 Player Game"))
     # Player 1's field, no longer disabled, is found by its caption too.
     one("textbox", "Player 1 Name :")
+    one("textbox", "Player 2 Name :")
     browser.press(one("button", "Start Game"))
-    first = browser.wait_for_announcement(lambda t: "'s turn" in t, "the first turn line")
-    mover = "Player 1" if first.startswith("Player 1") else "Player 2"
-    piece = "Naughts" if mover == "Player 1" else "Crosses"
-    for cell in ("A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"):
+    turn = until_dom(browser, lambda s: s["windows"]["FGame"]["shown"], "the game")["controls"]["FGame-Label3"]["text"]
+    mover = "Player 1" if turn.startswith("Player 1") else "Player 2"
+    piece, other = ("Naughts", "Crosses") if mover == "Player 1" else ("Crosses", "Naughts")
+    for cell in CELLS:
         one("button", cell + ", empty")
-    # Each move renamed its cell; the last one brings up the result, which takes the grid out
-    # of reach.
-    for cell, taken in (("A1", piece), ("B1", None), ("A2", piece), ("B2", None), ("A3", None)):
+    # Each move renames its cell; the last brings up the result, which takes the grid out of
+    # reach.
+    for cell, taken in (("A1", piece), ("B1", other), ("A2", piece), ("B2", other), ("A3", None)):
         browser.press(one("button", cell + ", empty"))
         if taken:
             one("button", "%s, %s" % (cell, taken))
-    line = "Congratulations, %s is the winner of this game" % mover
-    one("dialog", line)
-    board = pictures.board(browser.shot())
-    check_finished_board(board, won=True)
+    one("dialog", "Congratulations, %s is the winner of this game" % mover)
+    if browser.READS_INERT:
+        assert not browser.accessible("button", "A1, " + piece), "the grid in reach under the result"
+    check_finished_board(board_of(browser.dom()), won=True)
     browser.press(one("button", "Quit"))
     finish_on_quit_page(browser, shots, name + "-reader")
 
 
 def play_in(engine, display, origin, pictures, shots):
     name = engine.__name__.lower()
-    for game, what in ((two_players_by_mouse, "a two-player game by mouse"),
-                       (one_player_by_keys, "a one-player game by keys"),
-                       (by_accessibility, "a two-player game through the accessibility tree")):
+    for game, what, seed in ((two_players_by_mouse, "a two-player game by mouse", 5),
+                             (one_player_by_keys, "a one-player game by keys", 6),
+                             (by_accessibility, "a two-player game through the accessibility tree", 7)):
+        started = time.time()
         browser = engine(display)
         try:
+            if hasattr(browser, "fix_clock"):
+                browser.fix_clock(seed)
             browser.open(origin + "/")
             browser.settle(0.3)
             game(browser, pictures, shots, name)
@@ -372,18 +435,20 @@ def play_in(engine, display, origin, pictures, shots):
             raise
         finally:
             browser.close()
-        print("web: %s: %s to Quit's page: passed" % (name, what))
+        print("web: %s: %s to Quit's page: passed (%.0f s)" % (name, what, time.time() - started))
 
 
 def main():
     site, picture_folder, shots = sys.argv[1:4]
+    only = sys.argv[4:] or ["firefox", "webkit"]
     os.makedirs(shots, exist_ok=True)
     pictures = Pictures(picture_folder)
     display = Display()
     server = Server(site)
     try:
         for engine in (Firefox, WebKit):
-            play_in(engine, display, server.origin, pictures, shots)
+            if engine.__name__.lower() in only:
+                play_in(engine, display, server.origin, pictures, shots)
     finally:
         server.close()
         display.close()

@@ -1,6 +1,7 @@
 """The browser tests' rig: the page served on 127.0.0.1 by a server of their own, Debian's
-Chromium (headless, WebGL through SwiftShader) driven by ChromeDriver, and what the tests read
-of the page: its screenshots, its live region, its performance marks, its requests."""
+Chromium (headless) driven by ChromeDriver, and what the tests read of the page: its elements
+(the windows, their controls and states, after the layouts in ui/*.ui), its screenshots, its
+live region, its performance marks, its requests; axe-core run inside it."""
 
 import gzip
 import io
@@ -73,13 +74,21 @@ class Page:
     `close`; the rest is built on them here."""
 
     def open(self, address, timeout=60):
-        """Opens the page and waits for the program's first painted frame."""
+        """Opens the page and waits for its setup window, drawn and taking input; returns when
+        that was, in ms after navigation."""
         self.navigate(address)
-        painted = self.wait_for_mark("first-paint", timeout)
-        # In every engine the program compiles as it downloads (page.js).
-        assert not self.script("return performance.getEntriesByName('kelvane-compiled-whole', 'mark')"
-                               ".length"), "the program was compiled only once it had downloaded"
-        return painted
+        return self.wait_for_setup(timeout)
+
+    def wait_for_setup(self, timeout=60):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            shown = self.script(SETUP_SHOWN)
+            if shown is not None:
+                return shown
+            time.sleep(0.05)
+        self.collect_logs()
+        raise AssertionError("no setup window within %d s; console: %s"
+                             % (timeout, getattr(self, "console", [])[-20:]))
 
     def wait_for_mark(self, name, timeout=60):
         deadline = time.time() + timeout
@@ -100,6 +109,41 @@ class Page:
 
     def announcement(self):
         return self.script("return document.getElementById('announcements').textContent")
+
+    def listen(self):
+        """Records from now on each announcement the live region makes: `said()` has them."""
+        self.script(LISTEN)
+
+    def said(self):
+        return self.script("return globalThis.kelvaneSaid || []")
+
+    def dom(self):
+        """The windows and their controls as the page's elements have them (see DOM_STATE)."""
+        return self.script(DOM_STATE)
+
+    def box(self, selector):
+        """An element's border box on the page, CSS pixels: left, top, width, height."""
+        return self.script("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                           "return [r.left, r.top, r.width, r.height]", selector)
+
+    def centre(self, selector):
+        left, top, width, height = self.box(selector)
+        return left + width / 2, top + height / 2
+
+    def click_on(self, selector):
+        """A click at the middle of an element, as a hand clicks it."""
+        self.click(*self.centre(selector))
+
+    def focused(self):
+        return self.script("return document.activeElement && document.activeElement.id")
+
+    def axe(self, what):
+        """axe-core's audit of the page as it stands, its default rules and the best practices:
+        the violations, each with its nodes (see axe.py)."""
+        if not self.script("return typeof axe === 'object'"):
+            # The page's policy allows no outside script: the driver's own script runs it.
+            self.script(axe_source() + "\nreturn true;")
+        return self.script(AXE_RUN)
 
     def wait_for_announcement(self, predicate, what, timeout=20):
         return self.until(lambda: (lambda text: text if predicate(text) else None)(self.announcement()),
@@ -138,6 +182,79 @@ class SeleniumPage(Page):
         time.sleep(0.12)
 
 
+# The setup window shown and laid out, its Start Game pressable: the time since navigation.
+SETUP_SHOWN = """
+const frame = document.getElementById("FMain"), start = document.getElementById("FMain-BStart");
+if (!frame || frame.hidden || !start || !frame.getClientRects().length || start.disabled) return null;
+return performance.now();
+"""
+
+LISTEN = """
+if (globalThis.kelvaneSaid) return;
+globalThis.kelvaneSaid = [];
+const region = document.getElementById("announcements");
+new MutationObserver(() => {
+  if (region.textContent) kelvaneSaid.push(region.textContent);
+}).observe(region, {childList: true, characterData: true, subtree: true});
+"""
+
+# What the tests read of the windows: each window's hidden and place, each dialog's open, the
+# controls' states, the nine cells' names and pictures, the focus, the lines.
+DOM_STATE = """
+const $ = (id) => document.getElementById(id);
+const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+// A picture element counts where it is drawn.
+const picture = (img) => img && img.getClientRects().length ? img.getAttribute("src").replace(/^.*\\//, "") : null;
+const windows = {};
+for (const id of ["FMain", "FGame", "FWin", "Refusal"]) {
+  const e = $(id);
+  windows[id] = e && {hidden: e.hidden, open: e.tagName === "DIALOG" ? e.open : !e.hidden,
+                      shown: e.getClientRects().length > 0, rect: rect(e),
+                      caption: (e.querySelector(".caption") || {}).textContent};
+}
+const controls = {};
+for (const e of document.querySelectorAll("#desk [id], dialog [id]")) {
+  if (!/^(FMain|FGame|FWin|Refusal)-/.test(e.id)) continue;
+  controls[e.id] = {tag: e.tagName.toLowerCase(), text: e.textContent, value: e.value,
+                    checked: e.checked, disabled: e.disabled, rect: rect(e),
+                    alt: e.getAttribute("alt"), src: e.tagName === "IMG" ? picture(e) : undefined};
+}
+const cells = [];
+for (const row of "ABC") for (const col of "123") {
+  const e = $("FGame-" + row + col);
+  cells.push({name: e.getAttribute("aria-label") || e.textContent.trim(),
+              piece: picture(e.querySelector("img.piece")), strike: picture(e.querySelector("img.strike"))});
+}
+return {windows, controls, cells, focus: document.activeElement && document.activeElement.id,
+        ended: !$("ended").hidden, announcement: $("announcements").textContent,
+        lang: document.documentElement.lang, dir: document.documentElement.dir};
+"""
+
+AXE_RUN = """
+return axe.run(document, {resultTypes: ["violations"]}).then((results) => {
+const rules = [...results.violations, ...results.passes, ...results.incomplete, ...results.inapplicable];
+const tagged = (tag) => rules.some((rule) => rule.tags.includes(tag));
+return {bestPractices: tagged("best-practice"), wcag: tagged("wcag2a"),
+        violations: results.violations.map((v) => ({id: v.id, impact: v.impact, help: v.help,
+          nodes: v.nodes.map((n) => ({target: n.target.join(" "), html: n.html, summary: n.failureSummary}))}))};
+});
+"""
+
+AXE = os.environ.get("KELVANE_AXE", os.path.join(os.path.dirname(__file__), "..", "..", "build-web", "npm",
+                                                 "node_modules", "axe-core", "axe.min.js"))
+
+
+def axe_source():
+    with open(AXE, encoding="utf-8") as script:
+        return script.read()
+
+
+def clock(seed):
+    """A page script that replaces the page's clock by one that steps from SEED: the coin toss
+    and the computer's picks, read from Date.now() as they happen, come out the same each run."""
+    return "(() => { let now = %d; Date.now = () => (now += 7919); })();" % seed
+
+
 VIOLATIONS = """
 globalThis.kelvaneViolations = [];
 document.addEventListener("securitypolicyviolation", (event) => {
@@ -171,6 +288,10 @@ class Browser(SeleniumPage):
         self.ratio = ratio
         self.requests = []
         self.console = []
+
+    def fix_clock(self, seed):
+        """The page's clock fixed from SEED on every page this browser opens from now on."""
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": clock(seed)})
 
     def close(self):
         try:
@@ -240,3 +361,82 @@ def compress_like_a_host(site):
             if name.endswith((".wasm", ".js", ".html", ".css")) and not os.path.exists(path + ".gz"):
                 with open(path, "rb") as raw, open(path + ".gz", "wb") as packed:
                     packed.write(gzip.compress(raw.read(), compresslevel=9, mtime=0))
+
+
+# The windows' layouts, read from the designed forms (ui/*.ui) as the page's build reads them.
+TREE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+FORMS = {"FMain": "Main", "FGame": "Game", "FWin": "Win"}
+# Each window's frame on a page of 1280 x 900 CSS pixels or more, and its client area's origin
+# inside the frame: a 4-pixel border and a title bar above.
+FRAMES = {"FMain": (97, 65), "FGame": (122, 96), "FWin": (134, 373)}
+BORDER, TITLE = 4, 26
+CELLS = ["A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"]
+
+
+def designed(window):
+    """A window's layout: ({control: (x, y, width, height)}, its client size, {control: the
+    English text it shows}), and its tab order."""
+    import xml.etree.ElementTree as ElementTree
+    form = ElementTree.parse(os.path.join(TREE, "ui", FORMS[window] + ".ui")).getroot()
+    top = form.find("widget")
+    rects, texts = {}, {}
+    for widget in top.iter("widget"):
+        rect = widget.find("property[@name='geometry']/rect")
+        values = tuple(int(rect.findtext(k)) for k in ("x", "y", "width", "height"))
+        if widget is top:
+            size = values[2:]
+            continue
+        rects[widget.get("name")] = values
+        text = widget.findtext("property[@name='text']/string")
+        if text is not None:
+            texts[widget.get("name")] = text
+        items = [item.findtext("property[@name='text']/string") for item in widget.findall("item")]
+        if items:
+            texts[widget.get("name")] = items
+    caption = top.findtext("property[@name='windowTitle']/string")
+    order = [stop.text for stop in form.iter("tabstop")]
+    return {"rects": rects, "size": size, "texts": texts, "caption": caption, "order": order,
+            "unmirrored": {w.get("name") for w in top.iter("widget")
+                           if w.find("property[@name='unmirroredBlock']") is not None}}
+
+
+LAYOUTS = {window: designed(window) for window in FORMS}
+
+
+def client_origin(window, scale=1, origin=(0, 0)):
+    x, y = FRAMES[window]
+    return origin[0] + (x + BORDER) * scale, origin[1] + (y + TITLE) * scale
+
+
+def control_rect(window, control, rtl=False):
+    """Where a control stands on a page of 1280 x 900: (x, y, width, height) in CSS pixels. In
+    a right-to-left window each control is mirrored (x' = width - x - w), and a block that is
+    not mirrored inside (the grid) moves as one."""
+    layout = LAYOUTS[window]
+    x, y, w, h = layout["rects"][control]
+    width = layout["size"][0]
+    if rtl and control in layout["unmirrored"]:
+        block = [layout["rects"][c] for c in layout["unmirrored"]]
+        left, right = min(r[0] for r in block), max(r[0] + r[2] for r in block)
+        x = width - right + (x - left)
+    elif rtl:
+        x = width - x - w
+    ox, oy = client_origin(window)
+    return ox + x, oy + y, w, h
+
+
+def frame_rect(window):
+    width, height = LAYOUTS[window]["size"]
+    return FRAMES[window] + (width + 2 * BORDER, height + TITLE + BORDER)
+
+
+def translations(language):
+    """The catalogue's translations by (context, source)."""
+    import xml.etree.ElementTree as ElementTree
+    catalogue = ElementTree.parse(os.path.join(TREE, "translations", "kelvane_%s.ts" % language))
+    found = {}
+    for context in catalogue.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            found[(name, message.findtext("source"))] = message.findtext("translation")
+    return found

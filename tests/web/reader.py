@@ -1,52 +1,33 @@
 #!/usr/bin/env python3
 """The game as a screen reader finds it in Chromium: the page's accessibility tree read over the
-DevTools protocol (Accessibility.getFullAXTree), every element placed with DOM.getBoxModel and
+DevTools protocol (Accessibility.getFullAXTree), every node placed with DOM.getBoxModel and
 acted on as a screen reader acts (its default action, a click, through DOM.resolveNode; the
 focus moved with DOM.focus; keys to the focused element). No pixel is looked at.
 
- - the setup window's controls, named, with their roles and states, each over its control as
-   designed (the windows' layouts, ui/*.ui, at the places the program reports);
- - a name typed into Player 1's field, 2 Player Game and Start Game by default actions;
- - the nine cells named "A1, empty" and laid over the grid; a whole two-player game cell by
-   cell, each cell's name changing as its piece arrives; the result dialog (modal, labelled by
-   its line, the rest of the page out of reach), Play Again; a second game, Quit, and Quit's
-   page;
- - a one-player game by elements, the computer's moves read from the cells' names, the result
-   line checked against the board those names make;
- - the page's focus and the game's in step both ways, and Space on a focused cell;
- - the page in Arabic: its names from the catalogue, its elements over the mirrored windows;
- - a phone (390 x 844, touch): each element's centre inside its control as drawn.
-Reads the windows' places from the program itself (the tests' build, app/PageWatch.h).
-Usage: reader.py SITE_FOLDER SHOTS_FOLDER   (the site built with kelvane_watched)"""
+ - the setup window's controls with the roles of their elements and the names of their
+   captions (radio buttons, text fields named "Player 1 Name :", the lists, the piece lists
+   named also while disabled, the previews as images "Ann: Naughts", the button), each over
+   its control as designed (ui/*.ui); the hidden windows out of the tree;
+ - the focus moving as the designed tab order says;
+ - the refusal of a name: a modal dialog with its text and OK;
+ - a whole two-player game by default actions: the nine cells named "A1, empty" and renamed
+   "B2, Crosses" as pieces land, the link, the result dialog (modal, named by its line, the
+   rest out of reach), Play Again, a second game, Quit, Quit's page; every move and the result
+   announced by the live region once each;
+ - a one-player game, the computer's replies read from the cells' names and announced once;
+ - the tree in Arabic, over the mirrored windows; a phone-sized touch page, each node's centre
+   inside its control as drawn on the scaled windows, and a game there.
+Usage: reader.py SITE_FOLDER SHOTS_FOLDER"""
 
 import os
 import sys
-import xml.etree.ElementTree as ElementTree
 
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server  # noqa: E402
-from play import translations  # noqa: E402
+from page import BORDER, CELLS, LAYOUTS, TITLE, Browser, Server, translations  # noqa: E402
 
-TREE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CELLS = ["A1", "A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"]
 LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
-
-
-def designed(window):
-    """The controls of a window's layout and its size: {name: (x, y, width, height)}."""
-    layout = ElementTree.parse(os.path.join(TREE, "ui", "%s.ui" % window)).getroot()
-    rects = {}
-    for widget in layout.iter("widget"):
-        rect = widget.find("property[@name='geometry']/rect")
-        if rect is not None:
-            rects[widget.get("name")] = tuple(int(rect.findtext(k)) for k in ("x", "y", "width", "height"))
-    top = layout.find("widget").get("name")
-    return rects, rects[top]
-
-
-LAYOUTS = {"setup": designed("Main"), "game": designed("Game"), "result": designed("Win")}
 
 
 class Reader:
@@ -99,10 +80,6 @@ class Reader:
         nodes = self.nodes()
         return "\n".join("  %s %r%s" % (n.role, n.name, " " + str(n.states()) if n.states() else "")
                          for n in nodes if n.role not in ("generic", "none", "InlineTextBox"))
-
-    def states(self):
-        return self.browser.script("return kelvaneWindowStates()")
-
 
 class Node:
     def __init__(self, reader, raw):
@@ -160,29 +137,33 @@ class Node:
         self.reader.browser.settle(0.15)
 
 
-def control_rect(states, window, control, rtl=False):
-    """A control as drawn on the page, CSS pixels: its window's content origin and its designed
-    place (mirrored in a right-to-left window; the grid mirrored as one block, A1 staying its
-    top left cell), at the page's scale."""
-    rects, (_, _, width, _) = LAYOUTS[window]
-    x, y, w, h = rects[control]
-    if rtl and control in CELLS:
-        left = min(rects[c][0] for c in CELLS)
-        right = max(rects[c][0] + rects[c][2] for c in CELLS)
+
+
+def control_rect(reader, window, control, rtl=False):
+    """A control as drawn on the page, CSS pixels (left, top, right, bottom): its designed place
+    in its window's client area (mirrored in a right-to-left window, the grid as one block),
+    from the window's frame as the page placed and scaled it."""
+    layout = LAYOUTS[window]
+    x, y, w, h = layout["rects"][control]
+    width = layout["size"][0]
+    if rtl and control in layout["unmirrored"]:
+        block = [layout["rects"][c] for c in layout["unmirrored"]]
+        left, right = min(r[0] for r in block), max(r[0] + r[2] for r in block)
         x = width - right + (x - left)
     elif rtl:
         x = width - x - w
-    ox, oy = states["content"][window]
-    s = states["scale"]
-    return (ox + x) * s, (oy + y) * s, (ox + x + w) * s, (oy + y + h) * s
+    fx, fy, fw, _ = reader.browser.box("#" + window)
+    s = fw / (width + 2 * BORDER)
+    ox, oy = fx + BORDER * s, fy + TITLE * s
+    return ox + x * s, oy + y * s, ox + (x + w) * s, oy + (y + h) * s
 
 
 def check_over(reader, node, window, control, rtl=False, exact=False):
-    """The element's centre inside its control as drawn; its box the control's own where exact."""
-    states = reader.states()
-    left, top, right, bottom = control_rect(states, window, control, rtl)
+    """The node's centre inside its control as drawn; its box the control's own where exact."""
+    left, top, right, bottom = control_rect(reader, window, control, rtl)
     cx, cy = node.centre()
-    assert left <= cx <= right and top <= cy <= bottom, \
+    # A line of text stands a pixel or two taller than its 13-pixel label.
+    assert left - 2 <= cx <= right + 2 and top - 2 <= cy <= bottom + 2, \
         "%s %r: centre (%.1f, %.1f) outside %s %s (%.1f, %.1f)-(%.1f, %.1f)" % (
             node.role, node.name, cx, cy, window, control, left, top, right, bottom)
     if exact:
@@ -192,65 +173,118 @@ def check_over(reader, node, window, control, rtl=False, exact=False):
                                                            (left, top, right, bottom))
 
 
-# What the setup window offers a screen reader as it opens: role, name, the control it stands
-# for, and its states.
-SETUP = [
-    ("listbox", "Game Style :", "ComboStyle", {}),
-    ("radio", "1 Player Game", "Radio1Player", {"checked": "true"}),
-    ("radio", "2 Player Game", "Radio2Player", {"checked": "false"}),
-    ("textbox", "Player Name :", "EpName", {}),
-    ("textbox", "Player 1 Name :", "Ep1Name", {"disabled": True}),
-    ("textbox", "Player 2 Name :", "Ep2Name", {"disabled": True}),
-    ("listbox", "Player 1", "ComboPimg", {}),
-    ("image", "Player 1: Naughts", "Image1", {}),
-    ("image", "Computer: Crosses", "Image2", {}),
-    ("button", "Start Game", "BStart", {}),
-    ("StaticText", "Player Name :", "Label1", {}),
-    ("StaticText", "Computer", "Label6", {}),
-]
-
-
 def image_role(reader):
     # Chromium names the image role "image" or "img" by version.
     roles = {n.role for n in reader.nodes()}
     return "image" if "image" in roles else "img"
 
 
-def setup_tree(reader):
-    """The setup window's controls named, with their roles, states and places; the canvas and
-    the text bridge's idle field out of the tree."""
+def setup_nodes(texts=None):
+    """What the setup window offers a screen reader as it opens: role, name, the control it
+    stands for, its states; in a language's words where its catalogue is given."""
+    t = (lambda english, context="TFMain": texts.get((context, english)) or english) if texts else \
+        (lambda english, context="TFMain": english)
+    player, computer = t("Player 1"), t("Computer", "TFGame")
+    preview = t("%1: %2")
+    return [
+        ("combobox", t("Game Style :"), "ComboStyle", {}),
+        ("radio", t("1 Player Game"), "Radio1Player", {"checked": "true"}),
+        ("radio", t("2 Player Game"), "Radio2Player", {"checked": "false"}),
+        ("textbox", t("Player Name :"), "EpName", {}),
+        ("textbox", t("Player 1 Name :"), "Ep1Name", {"disabled": True}),
+        ("textbox", t("Player 2 Name :"), "Ep2Name", {"disabled": True}),
+        ("image", preview.replace("%1", player).replace("%2", t("Naughts")), "Image1", {}),
+        ("image", preview.replace("%1", computer).replace("%2", t("Crosses")), "Image2", {}),
+        ("button", t("Start Game"), "BStart", {}),
+        ("StaticText", t("Game Style :"), "Label4", {}),
+        ("StaticText", computer, "Label6", {}),
+    ]
+
+
+EXACT = ("button", "textbox", "combobox")
+
+
+def setup_tree(reader, texts=None, rtl=False, exact=True):
+    """The setup window's controls named by their captions, with their elements' roles, their
+    states and their places; the piece lists named also while disabled; nothing of the
+    hidden windows in the tree."""
     img = image_role(reader)
-    for role, name, control, states in SETUP:
+    for role, name, control, states in setup_nodes(texts):
         role = img if role == "image" else role
         node = reader.one(role, name)
         for key, value in states.items():
             assert node.states().get(key) == value, "%s %r: %s, not %s=%s" % (
                 role, name, node.states(), key, value)
-        check_over(reader, node, "setup", control, exact=role in ("button", "radio", "textbox", "listbox"))
-    group = reader.one("radiogroup", "")
-    assert len(reader.find("radio", None, group)) == 2, reader.dump()
-    style = reader.one("listbox", "Game Style :")
-    options = reader.find("option", None, style)
-    assert [o.name for o in options][:2] == ["Naughts & Crosses", "Porsche & Ferrari"] and \
-        len(options) == 12, [o.name for o in options]
-    assert [o.name for o in options if o.prop("selected")] == ["Naughts & Crosses"]
-    # Every text field named: none is the nameless field the page once showed.
+        check_over(reader, node, "FMain", control, rtl, exact=exact and role in EXACT)
+    lists = [n for n in reader.find("combobox") if n.name != setup_nodes(texts)[0][1]]
+    assert len(lists) == 3 and all(n.name for n in lists), \
+        "the piece lists' names: %s" % [(n.name, n.states()) for n in lists]
+    assert sum(bool(n.states().get("disabled")) for n in lists) == 2, [(n.name, n.states()) for n in lists]
+    for node, control in zip(sorted(lists, key=lambda n: n.box()[1] * 1000 + n.box()[0]),
+                             ("ComboPimg", "ComboP1img", "ComboP2img")):
+        check_over(reader, node, "FMain", control, rtl, exact=exact)
+    style = reader.one("combobox", setup_nodes(texts)[0][1])
+    assert style.value == (texts or {}).get(("TFMain", "Naughts & Crosses"), "Naughts & Crosses"), style.value
+    # Every text field named.
     assert all(n.name for n in reader.find("textbox")), reader.dump()
-    assert reader.browser.script("return document.getElementById('screen').getAttribute('aria-hidden')") == "true"
-    assert not reader.find("button", "Play Again"), "the result window's button while it is hidden"
+    assert not reader.find("button", (texts or {}).get(("TFWin", "Play Again"), "Play Again")), \
+        "the result window's button while it is hidden"
+    assert not [n for n in reader.find("button") if n.name[:2] in CELLS], "the grid while it is hidden"
+    assert not reader.find("dialog"), reader.dump()
+
+
+def tab_order(reader):
+    """Tab and Shift+Tab move the focus as the designed tab order says, past what is disabled
+    and the radio button not chosen; the focused node is the control's."""
+    order = LAYOUTS["FMain"]["order"]
+    reader.one("radio", "2 Player Game").act()
+    state = reader.browser.dom()["controls"]
+    reachable = [c for c in order if not state["FMain-" + c]["disabled"] and not (
+        state["FMain-" + c]["tag"] == "input" and state["FMain-" + c]["checked"] is False and "Radio" in c)]
+    assert reachable[:2] == ["Ep1Name", "Ep2Name"] and "EpName" not in reachable, reachable
+    reader.one("textbox", "Player 1 Name :").focus()
+    seen = [reader.browser.focused()]
+    for _ in reachable[1:]:
+        reader.browser.keys(Keys.TAB)
+        seen.append(reader.browser.focused())
+    assert seen == ["FMain-" + c for c in reachable], "Tab went %s, designed %s" % (seen, reachable)
+    focused = [n for n in reader.nodes() if n.prop("focused") and n.role != "RootWebArea"]
+    assert [n.name for n in focused] == ["Start Game"], [n.name for n in focused]
+    for control in reversed(reachable[:-1]):
+        reader.browser.chord(Keys.SHIFT, Keys.TAB)
+        assert reader.browser.focused() == "FMain-" + control, (control, reader.browser.focused())
+    reader.one("radio", "1 Player Game").act()
 
 
 def type_into(reader, name, text):
     """The field focused as a screen reader focuses it, its text replaced by keys."""
     reader.one("textbox", name).focus()
-    reader.browser.until(lambda: reader.browser.script("return document.activeElement.id") == "text-bridge",
-                         "the page's text field to take the keys for %r" % name)
     focused = [n for n in reader.find("textbox") if n.prop("focused")]
     assert [n.name for n in focused] == [name], [n.name for n in focused]
     reader.browser.chord(Keys.CONTROL, "a")
     reader.browser.keys(text)
     reader.browser.until(lambda: [n.value for n in reader.find("textbox", name)] == [text],
                          "%r typed into %r" % (text, name))
+
+
+def refusal(reader):
+    """The computer's name refused: a modal dialog with its text and OK, the setup window out of
+    reach under it; OK gives the field back."""
+    type_into(reader, "Player Name :", "Computer")
+    reader.one("button", "Start Game").act()
+    dialog = reader.browser.until(lambda: [n for n in reader.find("dialog") + reader.find("alertdialog")],
+                                  "the refusal dialog")
+    assert len(dialog) == 1 and dialog[0].prop("modal") is True, [(d.name, d.states()) for d in dialog]
+    dialog = dialog[0]
+    assert dialog.name, "the refusal dialog has no name"
+    texts = [n.name for n in reader.find("StaticText", None, dialog)]
+    assert any("is the computer's name" in t for t in texts), texts
+    assert not reader.find("button", "Start Game"), "the setup window in reach under the refusal"
+    reader.one("button", "OK", dialog).act()
+    reader.browser.until(lambda: not reader.find("dialog") and not reader.find("alertdialog"), "the refusal closed")
+    focused = [n for n in reader.find("textbox") if n.prop("focused")]
+    assert [n.name for n in focused] == ["Player Name :"], [n.name for n in focused]
+    type_into(reader, "Player Name :", "Player 1")
 
 
 def start_two_player(reader, player1="Ann", player2="Bob"):
@@ -264,6 +298,7 @@ def start_two_player(reader, player1="Ann", player2="Bob"):
     # The names show under the previews, and name them.
     assert len(reader.labels(player1)) == 1, reader.dump()
     reader.one(image_role(reader), player1 + ": Naughts")
+    reader.one(image_role(reader), player2 + ": Crosses")
     reader.one("button", "Start Game").act()
     return turn_line(reader)
 
@@ -273,34 +308,23 @@ def turn_line(reader):
                                          if n.name.endswith("'s turn")], "the turn line")[0]
 
 
-def cell_names(reader):
-    grid = reader.one("grid", "")
-    cells = reader.find("button", None, grid)
-    names = [c.name for c in cells]
-    assert len(names) == 9 and [n[:2] for n in names] == CELLS, names
-    return names, cells
+def cells(reader):
+    """The nine cells' buttons in reading order, named "A1, empty" or "B2, Crosses"."""
+    found = [n for n in reader.find("button") if n.name[:2] in CELLS and n.name[2:4] in (", ", "\u060c ")]
+    assert [n.name[:2] for n in found] == CELLS, [n.name for n in found]
+    return found
 
 
-def check_grid(reader):
-    """Three rows of three cells, each a grid cell holding a button over its drawn cell."""
-    grid = reader.one("grid", "")
-    rows = reader.find("row", None, grid)
-    assert len(rows) == 3, reader.dump()
-    for r, row in enumerate(rows):
-        cells = reader.find("gridcell", None, row)
-        assert [c.name[:2] for c in cells] == CELLS[3 * r:3 * r + 3], [c.name for c in cells]
-    _, buttons = cell_names(reader)
-    for name, button in zip(CELLS, buttons):
-        check_over(reader, button, "game", name, exact=True)
-    return buttons
+def names_now(reader):
+    """The cells' names: from the tree, or while the result keeps the grid out of reach, from
+    the page's elements."""
+    if reader.find("dialog"):
+        return [c["name"] for c in reader.browser.dom()["cells"]]
+    return [n.name for n in cells(reader)]
 
 
 def piece(name):
     return name.split(", ", 1)[1]
-
-
-def board_of(names):
-    return [piece(n) for n in names]
 
 
 def winner_of(board):
@@ -313,63 +337,78 @@ def winner_of(board):
 
 def play_cell(reader, index, expected_piece):
     """A cell's default action; its name changes to the piece that arrives."""
-    _, cells = cell_names(reader)
-    assert piece(cells[index].name) == "empty", cells[index].name
-    cells[index].act()
-    reader.browser.until(lambda: piece(current_names(reader)[index]) != "empty",
-                         "a piece in %s" % CELLS[index])
-    got = piece(current_names(reader)[index])
+    node = cells(reader)[index]
+    assert piece(node.name) == "empty", node.name
+    node.act()
+    reader.browser.until(lambda: piece(names_now(reader)[index]) != "empty", "a piece in %s" % CELLS[index])
+    got = piece(names_now(reader)[index])
     assert got == expected_piece, "%s holds %s, not %s" % (CELLS[index], got, expected_piece)
 
 
+def said_once(reader, sentences):
+    """Each sentence in the live region's announcements exactly once."""
+    said = reader.browser.said()
+    for sentence in sentences:
+        count = sum(line.count(sentence) for line in said)
+        assert count == 1, "%r announced %d times: %s" % (sentence, count, said)
+
+
+def result_heard_once(reader, line):
+    """The result heard once: by the live region, or by the modal dialog named by its line
+    that takes the focus, and then not by the live region too."""
+    said = reader.browser.said()
+    count = sum(s.count(line) for s in said)
+    assert count <= 1, "the result announced %d times: %s" % (count, said)
+    if count == 0:
+        dialog = reader.one("dialog", line)
+        focused = [n for n in reader.find("button", None, dialog) if n.prop("focused")]
+        assert dialog.prop("modal") is True and focused, "the result neither announced nor focused"
+
+
 def result_dialog(reader, line):
-    """The result as a modal dialog labelled by its line, its buttons inside it, the rest of
-    the page out of reach; its buttons over the drawn ones."""
+    """The result as a modal dialog named by its line, its buttons inside it and over the drawn
+    ones, the rest of the page out of reach, the focus on Play Again."""
     dialog = reader.wait_one("dialog", line, "the result dialog")
     assert dialog.prop("modal") is True, dialog.states()
     buttons = reader.find("button", None, dialog)
     assert [b.name for b in buttons] == ["Play Again", "Quit"], [b.name for b in buttons]
     for button, control in zip(buttons, ("Button1", "Button2")):
-        check_over(reader, button, "result", control, exact=True)
-    # Nothing of the game window or the setup window reachable under it.
-    assert not reader.find("grid"), "the grid reachable under the result:\n" + reader.dump()
-    assert not [n for n in reader.find("button") if n.name.startswith(tuple(CELLS))]
-    # The page's focus on the button that has the game's (Play Again the first time; the
-    # window keeps its focus from one showing to the next); Tab moves both to the other one.
-    active = lambda: reader.browser.script("return document.activeElement.getAttribute('aria-label')")  # noqa: E731
-    named = {"Button1": "Play Again", "Button2": "Quit"}
-    reader.browser.until(lambda: active() == named.get(reader.states()["focus"]),
-                         "the page's focus on the game's")
-    other = "Button2" if reader.states()["focus"] == "Button1" else "Button1"
-    reader.browser.keys(Keys.TAB)
-    reader.browser.until(lambda: reader.states()["focus"] == other, "Tab in the game")
-    reader.browser.until(lambda: active() == named[other], "the page's focus following Tab")
+        check_over(reader, button, "FWin", control, exact=True)
+    assert not [n for n in reader.find("button") if n.name[:2] in CELLS], \
+        "the grid reachable under the result:\n" + reader.dump()
+    assert not reader.find("link"), "the link reachable under the result"
+    assert [n.name for n in reader.nodes() if n.prop("focused") and n.role != "RootWebArea"] == ["Play Again"]
     return dialog
 
 
 def two_player_game(reader, shots):
-    """A two-player game by elements alone to its result, Play Again, a second game, Quit."""
+    """A two-player game by default actions to its result, Play Again, a second game, Quit."""
     setup_tree(reader)
+    tab_order(reader)
+    refusal(reader)
+    reader.browser.listen()
     turn = start_two_player(reader)
     mover = turn[:-len("'s turn")]
     assert mover in ("Ann", "Bob"), turn
-    buttons = check_grid(reader)
-    assert [b.name for b in buttons] == [c + ", empty" for c in CELLS]
-    # The game's focus starts on A1, and the page's follows it there.
-    reader.browser.until(lambda: reader.browser.script(
-        "return document.activeElement.getAttribute('aria-label')") == "A1, empty",
-        "the page's focus on A1")
+    nodes = cells(reader)
+    assert [n.name for n in nodes] == [c + ", empty" for c in CELLS]
+    for name, node in zip(CELLS, nodes):
+        check_over(reader, node, "FGame", name, exact=True)
+    link = reader.one("link", LAYOUTS["FGame"]["texts"]["Label5"])
+    check_over(reader, link, "FGame", "Label5")
+    img = image_role(reader)
+    reader.one(img, "Ann: Naughts")
+    reader.one(img, "Bob: Crosses")
     assert not reader.find("button", "Start Game"), "the setup window still in the tree"
     first, second = ("Naughts", "Crosses") if mover == "Ann" else ("Crosses", "Naughts")
     # The first mover takes the top row.
     for index, piece_ in ((0, first), (3, second), (1, first), (4, second), (2, first)):
         play_cell(reader, index, piece_)
-    # The live region still speaks the move: once, in its own words.
-    said = reader.browser.wait_for_announcement(lambda t: "Congratulations" in t, "the result said")
     line = "Congratulations, %s is the winner of this game" % mover
-    assert said.endswith(line), said
     result_dialog(reader, line)
-    assert reader.states()["focus"] == "Button2", "Tab did not reach Quit from Play Again"
+    said_once(reader, ["A1, %s" % first, "B1, %s" % second, "A2, %s" % first, "B2, %s" % second,
+                       "A3, %s" % first])
+    result_heard_once(reader, line)
     reader.browser.shot().save(os.path.join(shots, "reader-result.png"))
     # Play Again: the setup window, with the names kept.
     reader.one("button", "Play Again").act()
@@ -380,145 +419,109 @@ def two_player_game(reader, shots):
     turn = turn_line(reader)
     mover = turn[:-len("'s turn")]
     first, second = ("Naughts", "Crosses") if mover == "Ann" else ("Crosses", "Naughts")
-    # Space on a focused cell plays it, as in the game: the focus moved there by the reader.
-    _, cells = cell_names(reader)
-    cells[4].focus()
-    reader.browser.until(lambda: reader.states()["focus"] == "B2", "the game's focus on B2")
+    # Space on a cell the reader focused plays it.
+    cells(reader)[4].focus()
+    assert reader.browser.focused() == "FGame-B2"
     reader.browser.keys(Keys.SPACE)
-    reader.browser.until(lambda: piece(cell_names(reader)[0][4]) == first, "B2 played by Space")
+    reader.browser.until(lambda: piece(names_now(reader)[4]) == first, "B2 played by Space")
     for index, piece_ in ((0, second), (3, first), (1, second), (5, first)):
         play_cell(reader, index, piece_)
     dialog = result_dialog(reader, "Congratulations, %s is the winner of this game" % mover)
     reader.find("button", "Quit", dialog)[0].act()
     reader.wait_one("StaticText", "You have quit Kelvane.", "Quit's page")
     reader.one("button", "Start Again")
-    assert not reader.find("grid") and not reader.find("dialog"), reader.dump()
+    assert not cells_in_tree(reader) and not reader.find("dialog"), reader.dump()
     reader.browser.shot().save(os.path.join(shots, "reader-quit.png"))
 
 
+def cells_in_tree(reader):
+    return [n for n in reader.find("button") if n.name[:2] in CELLS]
+
+
 def one_player_game(reader, shots):
-    """Against the computer, by elements: each move by a cell's default action, the computer's
-    replies read from the cells' names; the result line agrees with the board they make."""
+    """Against the computer, by default actions: the computer's replies read from the cells'
+    names, each announced once with the move it answers; the result line agrees with the
+    board they make."""
+    reader.browser.listen()
     reader.one("button", "Start Game").act()
-    reader.browser.until(lambda: [n for n in reader.find("StaticText") if n.name.endswith("'s turn")],
-                         "the first turn line")
-    check_grid(reader)
+    turn_line(reader)
+    announced = []
     for _ in range(6):
         if reader.find("dialog"):
             break
-        reader.browser.until(lambda: [n for n in reader.find("StaticText")
-                                      if n.name == "Player 1's turn"] or reader.find("dialog"),
-                             "the player's turn")
+        reader.browser.until(lambda: [n for n in reader.find("StaticText") if n.name == "Player 1's turn"]
+                             or reader.find("dialog"), "the player's turn")
         if reader.find("dialog"):
             break
-        before = board_of(cell_names(reader)[0])
+        before = [piece(n) for n in names_now(reader)]
         free = before.index("empty")
         play_cell(reader, free, "Naughts")
         now = reader.browser.until(
             lambda: (lambda b: b if b.count("empty") <= before.count("empty") - 2 or
-                     reader.find("dialog") else None)(board_of(current_names(reader))),
+                     reader.find("dialog") else None)([piece(n) for n in names_now(reader)]),
             "the computer's reply")
         # Nothing taken changes; the computer plays its own piece.
         for was, is_ in zip(before, now):
             assert was == "empty" or was == is_, (before, now)
-        added = [is_ for was, is_ in zip(before, now) if was == "empty" and is_ != "empty"]
-        assert sorted(added) in (["Naughts"], ["Crosses", "Naughts"]), (before, now)
+        added = [i for i, (was, is_) in enumerate(zip(before, now)) if was == "empty" and is_ != "empty"]
+        assert sorted(now[i] for i in added) in (["Naughts"], ["Crosses", "Naughts"]), (before, now)
+        announced += ["%s, %s" % (CELLS[i], now[i]) for i in added]
     dialog = reader.browser.until(lambda: reader.find("dialog"), "the result")[0]
-    board = board_of(cell_names_hidden(reader))
-    winner = winner_of(board)
+    board = [piece(n) for n in names_now(reader)]
     expected = {"Naughts": "Congratulations, Player 1 is the winner of this game",
                 "Crosses": "Unlucky, the computer beat you this time",
-                None: "Unlucky, the game is a draw"}[winner]
+                None: "Unlucky, the game is a draw"}[winner_of(board)]
     assert dialog.name == expected, (dialog.name, board)
+    said_once(reader, announced)
+    result_heard_once(reader, expected)
     reader.browser.shot().save(os.path.join(shots, "reader-one-player.png"))
     reader.one("button", "Play Again").act()
     reader.wait_one("button", "Start Game", "the setup window again")
 
 
-def current_names(reader):
-    """The cells' names: from the tree, or where a last move brought up the result, which
-    takes the grid out of reach, from the page."""
-    return cell_names_hidden(reader) if reader.find("dialog") else cell_names(reader)[0]
-
-
-def cell_names_hidden(reader):
-    """The cells' names while a dialog keeps them out of reach: read from the page itself."""
-    return reader.browser.script(
-        "return [...document.querySelectorAll('#access [role=grid] button')]"
-        ".map(b => b.getAttribute('aria-label'))")
-
-
-def focus_in_step(reader):
-    """The reader's focus moves the game's, and the game's keys move the page's."""
-    reader.one("listbox", "Game Style :").focus()
-    reader.browser.until(lambda: reader.states()["focus"] == "ComboStyle", "the game's focus on the style list")
-    # Down in the list chooses the next style, as in the game; the list's options follow.
-    reader.browser.keys(Keys.DOWN)
-    reader.browser.until(lambda: [o.name for o in reader.find("option") if o.prop("selected")][:1] ==
-                         ["Porsche & Ferrari"], "the next style chosen by key")
-    # An option's default action chooses it.
-    reader.one("option", "Cat & Mouse").act()
-    reader.browser.until(lambda: reader.one(image_role(reader), "Player 1: Cat"), "the previews renamed")
-    reader.one("option", "Naughts & Crosses").act()
-    reader.browser.until(lambda: reader.find(image_role(reader), "Player 1: Naughts"), "the style back")
-    reader.one("radio", "1 Player Game").focus()
-    reader.browser.until(lambda: reader.states()["focus"] == "Radio1Player", "the game's focus on the radio")
-    # Shift+Tab goes to Start Game in the game, and the page's focus follows.
-    reader.browser.chord(Keys.SHIFT, Keys.TAB)
-    reader.browser.until(lambda: reader.states()["focus"] == "BStart", "Shift+Tab in the game")
-    reader.browser.until(lambda: reader.browser.script(
-        "return document.activeElement.getAttribute('aria-label')") == "Start Game",
-        "the page's focus following to Start Game")
-
-
 def arabic(reader, shots):
-    """The tree speaks the page's language, right to left, its elements over the mirrored
-    windows."""
+    """The tree speaks the page's language, right to left, its nodes over the mirrored windows;
+    the grid not mirrored inside."""
     texts = translations("ar")
     assert reader.browser.script("return document.documentElement.dir") == "rtl"
     assert reader.browser.script("return document.documentElement.lang") == "ar"
-    start = reader.one("button", texts[("TFMain", "Start Game")])
-    check_over(reader, start, "setup", "BStart", rtl=True, exact=True)
-    radio = reader.one("radio", texts[("TFMain", "1 Player Game")])
-    # The radio button's width follows its text in a language: its centre lies inside.
-    check_over(reader, radio, "setup", "Radio1Player", rtl=True)
-    start.act()
-    reader.browser.until(lambda: reader.find("grid"), "the grid")
-    names, cells = cell_names(reader)
+    setup_tree(reader, texts, rtl=True)
+    reader.one("button", texts[("TFMain", "Start Game")]).act()
+    reader.browser.until(lambda: cells_in_tree(reader), "the grid")
+    nodes = cells(reader)
     # Named as the catalogue names them: "A1، فارغة" for an empty cell.
     empty = texts[("TFGame", "%1, %2")].replace("%2", texts[("TFGame", "empty")])
-    assert sum(n == empty.replace("%1", c) for n, c in zip(names, CELLS)) >= 8, names
+    assert [n.name for n in nodes] == [empty.replace("%1", c) for c in CELLS], [n.name for n in nodes]
     # The grid is never mirrored: A1 stays top left.
-    for name, cell in zip(CELLS, cells):
-        check_over(reader, cell, "game", name, rtl=True, exact=True)
+    for name, node in zip(CELLS, nodes):
+        check_over(reader, node, "FGame", name, rtl=True, exact=True)
     reader.browser.shot().save(os.path.join(shots, "reader-ar.png"))
 
 
 def phone(reader, shots):
-    """On a phone the windows are drawn smaller: each element's centre inside its control as
+    """On a phone the windows are drawn smaller: each node's centre inside its control as
     drawn, in the setup window, the game and the result; a game by default actions."""
-    for role, name, control, _ in SETUP:
-        role = image_role(reader) if role == "image" else role
-        check_over(reader, reader.one(role, name), "setup", control)
+    setup_tree(reader, exact=False)
     reader.one("radio", "2 Player Game").act()
     reader.one("button", "Start Game").act()
-    reader.browser.until(lambda: reader.find("grid"), "the grid")
-    _, cells = cell_names(reader)
-    for name, cell in zip(CELLS, cells):
-        check_over(reader, cell, "game", name)
+    reader.browser.until(lambda: cells_in_tree(reader), "the grid")
+    for name, node in zip(CELLS, cells(reader)):
+        check_over(reader, node, "FGame", name)
     links = reader.find("link")
     assert len(links) == 1 and links[0].name, reader.dump()
-    check_over(reader, links[0], "game", "Label5")
+    check_over(reader, links[0], "FGame", "Label5")
+    reader.browser.listen()
     for index in (0, 3, 1, 4, 2):
-        cell_names(reader)[1][index].act()
-        reader.browser.until(lambda i=index: piece(current_names(reader)[i]) != "empty", "a move")
+        cells(reader)[index].act()
+        reader.browser.until(lambda i=index: piece(names_now(reader)[i]) != "empty", "a move")
     dialog = reader.browser.until(lambda: reader.find("dialog"), "the result")[0]
     for button, control in zip(reader.find("button", None, dialog), ("Button1", "Button2")):
-        check_over(reader, button, "result", control)
+        check_over(reader, button, "FWin", control)
+    result_heard_once(reader, dialog.name)
     reader.browser.shot().save(os.path.join(shots, "reader-phone.png"))
 
 
-def session(server, shots, steps, language="en-US", size=(1024, 768), touch=False, ratio=1):
+def session(server, shots, steps, language="en-US", size=(1280, 900), touch=False, ratio=1):
     browser = Browser(language, ratio=ratio, size=size)
     try:
         if touch:
@@ -548,17 +551,26 @@ def session(server, shots, steps, language="en-US", size=(1024, 768), touch=Fals
 
 def main():
     site, shots = sys.argv[1:3]
+    only = sys.argv[3:]
     os.makedirs(shots, exist_ok=True)
     server = Server(site)
+    cases = [
+        ("two", "the setup window's tree, the tab order, a refusal, a two-player game by default "
+                "actions, announcements once each, the result, Play Again, Quit",
+         dict(steps=[lambda r: two_player_game(r, shots)])),
+        ("one", "a one-player game read from the cells' names, the computer's replies announced once",
+         dict(steps=[lambda r: one_player_game(r, shots)])),
+        ("ar", "the tree in Arabic, over the mirrored windows", dict(steps=[lambda r: arabic(r, shots)],
+                                                                     language="ar")),
+        ("phone", "on a phone, every node over its control, a game by default actions",
+         dict(steps=[lambda r: phone(r, shots)], size=(390, 844), touch=True, ratio=3)),
+    ]
     try:
-        session(server, shots, [lambda r: two_player_game(r, shots)])
-        print("web: reader: a two-player game by the page's elements, the result, Quit: passed")
-        session(server, shots, [focus_in_step, lambda r: one_player_game(r, shots)])
-        print("web: reader: focus in step, a one-player game read from the cells' names: passed")
-        session(server, shots, [lambda r: arabic(r, shots)], language="ar")
-        print("web: reader: the tree in Arabic, over the mirrored windows: passed")
-        session(server, shots, [lambda r: phone(r, shots)], size=(390, 844), touch=True, ratio=3)
-        print("web: reader: on a phone, every element over its control: passed")
+        for name, what, options in cases:
+            if only and name not in only:
+                continue
+            session(server, shots, **options)
+            print("web: reader: %s: passed" % what)
     finally:
         server.close()
     return 0

@@ -1,74 +1,108 @@
 #!/usr/bin/env bash
-# The browser build tested:
-#   1. its test programs that need no window system, under node (ctest in build-web);
-#   2. the page in Debian's headless Chromium, served from 127.0.0.1 (play.py), against the
-#      pictures the Linux build draws (kelvane_contactsheet --pictures, built natively);
-#   3. a storm of random clicks, taps and keys over the page, title bars included, on the
-#      tests' build of the game, which lets the page read its windows' states (storm.py);
-#   4. the page on phones, in Chromium's phone emulation with touch (phone.py, on the tests'
-#      build): fitted to the page upright and on its side, games by taps, a phone turned in
-#      the middle of a game, and an offline start after one visit;
-#   5. the page as a screen reader finds it: the accessibility mirror read from Chromium's
-#      tree over the DevTools protocol, whole games by its elements, each over its control, on
-#      a phone too (reader.py), and read on AT-SPI from Chromium and Firefox (atspi.py);
-#   6. the game in Firefox ESR and WebKitGTK, each in a window on an Xvfb: a two-player game by
-#      mouse, a one-player game by keys and a two-player game through the engine's
-#      accessibility tree, to Quit's page (engines.py);
-#   7. a new release replacing the old one for a returning player, under three hosts' caching,
-#      and updates broken by the network or the host, which leave the old release whole
-#      (update.py); the page's Content-Security-Policy refusing what it must in all three
-#      engines (policy.py), while every test above fails on any breach of it (page.py);
-#   8. the page's download, gzip-compressed as a server sends it: at most 4.5 MB;
-#   9. the start-up benchmark: first paint of the setup window against a bare Qt form built
-#      the same way, side by side in one browser (reported, not judged).
+# The browser build tested, each test against the page in SITE_FOLDER served from 127.0.0.1:
+#   1. the core's test programs under node, where the build has them (ctest in build-web);
+#   2. the page in Debian's headless Chromium at 1280 x 900 (play.py): games by mouse and by
+#      keys, the windows' places and texts as designed (ui/*.ui), every picture pixel for pixel
+#      the Linux build's (kelvane_contactsheet --pictures, built natively), typed names, German
+#      and Arabic;
+#   3. a storm of random clicks, taps and keys over the page (storm.py);
+#   4. the page as a screen reader finds it: Chromium's accessibility tree over the DevTools
+#      protocol (reader.py), and AT-SPI from Chromium and Firefox (atspi.py);
+#   5. the game in Firefox ESR and WebKitGTK by mouse, by keys and through their accessibility
+#      trees (engines.py);
+#   6. axe-core's audit of every state in all three engines, English and Arabic (axe.py);
+#   7. phones and tablets, releases, the page's policy and what a first visit downloads
+#      (phone.py, update.py, policy.py, size.py);
+#   8. alone on the machine: 300 games in one tab (memory judged, a tap's response reported,
+#      response_memory.py) and the start-up benchmarks (reported, not judged).
+# 2 to 7 run side by side, each with its own server, browsers and displays; a failed one's
+# output is printed whole.
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 site="$1"
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/kelvane-web.XXXXXX")"
 [ -n "${KELVANE_KEEP_SCRATCH:-}" ] || trap 'rm -rf "$scratch"' EXIT
+started=$SECONDS
 
-echo "web tests: the test programs under node" >&2
-ctest --test-dir build-web --output-on-failure -j "$(nproc)"
+# A window manager and X input for Firefox's window to take the keyboard, as on a desktop;
+# fonts for the scripts players type that the windows' own texts never need (Devanagari,
+# Thai, emoji): the names are drawn with the browser's fonts, as on a player's machine.
+source scripts/packages.sh
+kelvane_install_packages fonts-lohit-deva fonts-tlwg-garuda-ttf fonts-noto-color-emoji openbox xdotool
 
-echo "web tests: the page in Chromium" >&2
+# axe-core, from npm into the build folder (never into the tree).
+npm_dir="build-web/npm"
+if ! node -e "process.exit(require('./$npm_dir/node_modules/axe-core/package.json').version.startsWith('4.') ? 0 : 1)" \
+    2>/dev/null; then
+  echo "web tests: axe-core from npm" >&2
+  mkdir -p "$npm_dir"
+  npm install --prefix "$npm_dir" --no-audit --no-fund --no-save --loglevel=error axe-core@4 >&2
+fi
+export KELVANE_AXE="$PWD/$npm_dir/node_modules/axe-core/axe.min.js"
+
+if [ -f build-web/CTestTestfile.cmake ]; then
+  echo "web tests: the test programs under node" >&2
+  ctest --test-dir build-web --output-on-failure -j "$(nproc)"
+fi
+
+echo "web tests: the Linux build's pictures" >&2
 cmake --build build-host-tools -j "$(nproc)" --target kelvane_contactsheet
 QT_QPA_PLATFORM=offscreen build-host-tools/tools/kelvane_contactsheet --pictures "$scratch/pictures"
 shots="${KELVANE_WEB_SHOTS:-$scratch/shots}"
-/usr/bin/python3 tests/web/play.py "$site" "$scratch/pictures" "$shots"
+mkdir -p "$shots" "$scratch/logs"
 
-echo "web tests: a storm of input over the page" >&2
-cmake --build build-web -j "$(nproc)" --target kelvane_watched
-cp -r "$site" "$scratch/watched"
-for file in kelvane.js kelvane.wasm; do
-  cp "build-web/watched/$file" "$(find "$scratch/watched" -name "$file")"
-  # The tests' build has no precompressed copies: the player's would be served in its place.
-  rm -f "$scratch/watched/$file.gz" "$scratch/watched/$file.br"
+names=()
+pids=()
+run() {
+  local name="$1"
+  shift
+  names+=("$name")
+  ( local began=$SECONDS
+    if "$@" >"$scratch/logs/$name" 2>&1; then
+      echo "web tests: $name passed ($((SECONDS - began)) s)" >&2
+    else
+      echo "web tests: $name FAILED ($((SECONDS - began)) s)" >&2
+      exit 1
+    fi ) &
+  pids+=($!)
+}
+python=/usr/bin/python3
+echo "web tests: the page in Chromium, Firefox and WebKit, side by side" >&2
+run play "$python" tests/web/play.py "$site" "$scratch/pictures" "$shots/play"
+run storm "$python" tests/web/storm.py "$site" "${KELVANE_WEB_STORM_SEEDS:-3}" "${KELVANE_WEB_STORM_EVENTS:-1000}"
+run reader "$python" tests/web/reader.py "$site" "$shots/reader"
+run atspi "$python" tests/web/atspi.py "$site"
+run engines "$python" tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"
+run axe "$python" tests/web/axe.py "$site"
+run phone "$python" tests/web/phone.py "$site" "$shots/phone"
+run update "$python" tests/web/update.py "$site"
+run policy "$python" tests/web/policy.py "$site"
+run size "$python" tests/web/size.py "$site"
+failed=()
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    failed+=("${names[$i]}")
+  fi
 done
-# A release of its own: its worker keeps these files.
-/usr/bin/python3 packaging/web/seal.py "$scratch/watched"
-/usr/bin/python3 tests/web/storm.py "$scratch/watched" "${KELVANE_WEB_STORM_SEEDS:-3}" \
-  "${KELVANE_WEB_STORM_EVENTS:-1000}"
+for name in "${names[@]}"; do
+  if [[ " ${failed[*]} " == *" $name "* ]]; then
+    echo "---- web tests: $name failed; it said:" >&2
+    cat "$scratch/logs/$name" >&2
+  else
+    cat "$scratch/logs/$name"
+  fi
+done
+if [ "${#failed[@]}" -ne 0 ]; then
+  echo "web tests: failed: ${failed[*]}" >&2
+  exit 1
+fi
 
-echo "web tests: the page on phones" >&2
-/usr/bin/python3 tests/web/phone.py "$scratch/watched" "$shots/phone"
-
-echo "web tests: the page as a screen reader finds it (Chromium's tree, AT-SPI)" >&2
-/usr/bin/python3 tests/web/reader.py "$scratch/watched" "$shots/reader"
-/usr/bin/python3 tests/web/atspi.py "$site"
-
-echo "web tests: the game in Firefox and WebKit" >&2
-/usr/bin/python3 tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"
-
-echo "web tests: a new release replacing the old one, whole, on any host" >&2
-/usr/bin/python3 tests/web/update.py "$site"
-
-echo "web tests: the page's Content-Security-Policy in Chromium, Firefox and WebKit" >&2
-/usr/bin/python3 tests/web/policy.py "$site"
-
-echo "web tests: the download" >&2
-/usr/bin/python3 tests/web/size.py "$site" 4500000
-
-echo "web tests: first paint against a bare Qt form (reported, not judged)" >&2
-/usr/bin/python3 tests/web/bench.py "$site" build-web/bench 9
-echo "web tests: all passed" >&2
+# Alone on the machine: a tap's response is timed, and the benchmarks.
+echo "web tests: 300 games in one tab (memory judged) and a tap's response (reported)" >&2
+"$python" tests/web/response_memory.py "$site"
+echo "web tests: first paint against a static copy of the setup window (reported)" >&2
+"$python" tests/web/bench.py "$site" 9
+echo "web tests: the start on a phone's means and on slow 4G (reported)" >&2
+"$python" tests/web/phone_bench.py "$site" 5
+echo "web tests: all passed ($((SECONDS - started)) s)" >&2

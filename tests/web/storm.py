@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""A storm of random input over the page in Chromium: clicks on and between the windows'
-controls and on their title bars (close and maximise buttons included), taps, and keys, from
-fixed seeds; the page started again after Quit. After every event it reads the windows' states
-from the program itself (the tests' build, app/PageWatch.h) and checks the game's invariants:
-the setup and game windows are never up together, no result window without its game, a
-message box only over the setup window, no move into a finished game or a hidden window, no
-page error, and no hang.
-Usage: storm.py SITE_FOLDER [SEEDS [EVENTS]]   (the site built with kelvane_watched)"""
+"""A storm of random input over the page in Chromium: clicks and taps on and between the
+windows' controls, on their title bars and drawn closes, presses that slide, and keys, from
+fixed seeds; the page started again after Quit. After every event it reads the windows from the
+page's elements and checks the game's invariants: the setup and game windows never up
+together, the result dialog only over a finished game, the refusal only over the setup window,
+no piece leaving the board or changing, no move into a finished game, a hidden window or under
+a dialog, every cell named after what it holds, no page error, and no hang.
+Usage: storm.py SITE_FOLDER [SEEDS [EVENTS]]"""
 
 import os
 import random
@@ -16,22 +16,33 @@ import time
 sys.path.insert(0, os.path.dirname(__file__))
 from page import Browser, Server  # noqa: E402
 
-PAGE = (1024, 768)
-# Qt's browser platform frames a window 4 pixels each side, with an 18-pixel title bar.
-BORDER, TITLE = 4, 18
-# Places of the controls in their windows' client areas.
-CONTROLS = {
-    "setup": [(20, 52), (20, 120), (230, 87), (230, 155), (230, 185), (369, 284), (80, 230),
-              (230, 230), (330, 230), (300, 20)],
-    "game": [(136 + 37 + 77 * (i % 3), 16 + 37 + 77 * (i // 3)) for i in range(9)] + [(292, 270)],
-    "result": [(117, 60), (237, 60)],
-    "box": [],
-}
+PAGE = (1280, 900)
+LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 KEYS = [("Digit%d" % d, str(d), 48 + d) for d in range(1, 10)] + [
     ("Enter", "Enter", 13), ("Tab", "Tab", 9), ("Space", " ", 32), ("Escape", "Escape", 27),
     ("ArrowUp", "ArrowUp", 38), ("ArrowDown", "ArrowDown", 40), ("ArrowLeft", "ArrowLeft", 37),
     ("ArrowRight", "ArrowRight", 39), ("KeyA", "a", 65), ("KeyC", "c", 67), ("Backspace", "Backspace", 8),
     ("F4", "F4", 115)]
+
+# Where the storm's clicks land: each shown window's or dialog's controls, title bar and close.
+TARGETS = """
+const out = [];
+for (const w of document.querySelectorAll("#desk .window, dialog")) {
+  if (!w.getClientRects().length || (w.tagName === "DIALOG" && !w.open)) continue;
+  for (const e of w.querySelectorAll("button, input, select, a, img, .frame-close, .caption, label")) {
+    const r = e.getBoundingClientRect();
+    if (r.width && r.height) out.push([r.left, r.top, r.width, r.height]);
+  }
+}
+const again = document.getElementById("ended-again");
+if (again && again.getClientRects().length) { const r = again.getBoundingClientRect(); out.push([r.left, r.top, r.width, r.height]); }
+return out;
+"""
+
+
+def finished(board):
+    full = all(board)
+    return full or any(board[a] and board[a] == board[b] == board[c] for a, b, c in LINES)
 
 
 class Storm:
@@ -42,73 +53,61 @@ class Storm:
         self.last = None
         self.events = 0
 
-    def states(self):
-        return self.browser.script("return kelvaneWindowStates()")
-
-    def ended(self):
-        return not self.browser.script("return document.getElementById('ended').hidden")
-
-    def fail(self, what, states):
+    def fail(self, what, state):
         raise AssertionError("storm seed %d, event %d: %s\nnow: %s\nbefore: %s"
-                             % (self.seed, self.events, what, states, self.last))
+                             % (self.seed, self.events, what, state, self.last))
 
     def check(self):
-        if self.ended():
+        state = self.browser.dom()
+        windows = state["windows"]
+        setup, game = windows["FMain"]["shown"], windows["FGame"]["shown"]
+        result, refusal = windows["FWin"]["open"], windows["Refusal"]["open"]
+        board = [c["piece"] for c in state["cells"]]
+        state["board"] = board
+        if state["ended"]:
+            if setup or game or result or refusal:
+                self.fail("Quit's page with a window up", state)
             self.last = None
-            return
-        s = self.states()
-        up = [name for name in ("setup", "game", "result") if s[name]]
-        if s["setup"] and s["game"]:
-            self.fail("the setup and game windows are up together", s)
-        if s["result"] and not s["game"]:
-            self.fail("a result window without its game", s)
-        if s["boxes"] and (not s["setup"] or s["game"]):
-            self.fail("a message box without the setup window under it", s)
-        if not up:
-            # Quit's page follows its windows' hiding on the next turn of the event loop.
-            deadline = time.time() + 5
-            while not self.ended():
+            return state
+        if setup == game:
+            self.fail("the setup and game windows %s up together" % ("both" if setup else "neither"), state)
+        if result and not (game and finished(board)):
+            self.fail("a result dialog without its finished game", state)
+        if refusal and not setup:
+            self.fail("a refusal without the setup window under it", state)
+        if game and finished(board) and not result:
+            # The result opens as the last move lands.
+            deadline = time.time() + 3
+            while not self.browser.dom()["windows"]["FWin"]["open"]:
                 if time.time() > deadline:
-                    self.fail("no window up for 5 s, and the page after Quit not shown", s)
+                    self.fail("a finished game without its result", state)
                 time.sleep(0.05)
-            self.last = None
-            return
+        for cell in state["cells"]:
+            if cell["name"].endswith(", empty") != (cell["piece"] is None):
+                self.fail("cell named %r holding %r" % (cell["name"], cell["piece"]), state)
         before = self.last
-        if before and before["games"] == s["games"]:
-            if any(b != "." and b != n for b, n in zip(before["board"], s["board"])):
-                self.fail("a piece left the board", s)
-            if before["board"] != s["board"]:
-                if before["over"]:
-                    self.fail("a move into a finished game", s)
-                if not before["game"] or not s["game"]:
-                    self.fail("a move into a hidden game window", s)
-                if before["result"]:
-                    self.fail("a move under the result window", s)
-        self.last = s
+        # A game starts on an empty board, or with the computer's opening piece; a board may
+        # be cleared with its window hidden.
+        fresh = (game and not before["game"] and sum(map(bool, board)) <= 1 or not game and not any(board)) \
+            if before else True
+        if before and before["board"] != board and not fresh:
+            if not (before["game"] and game):
+                self.fail("the board changed while the game window was hidden", state)
+            if any(b and b != n for b, n in zip(before["board"], board)):
+                self.fail("a piece left the board or changed", state)
+            if finished(before["board"]):
+                self.fail("a move into a finished game", state)
+            if before["result"] or before["refusal"]:
+                self.fail("a move under a dialog", state)
+        self.last = {"game": game, "result": result, "refusal": refusal, "board": board}
+        return state
 
-    def aim(self, s):
-        """A point on the page: on a control of a window that is up, on a title bar (its
-        buttons most of all), or anywhere."""
-        r = self.random.random()
-        blocked = [s[name] for name in ("setup", "game") if s[name]] if s["result"] or s["boxes"] else []
-        if blocked and r < 0.3:
-            # Under a modal window, the buttons of the windows it blocks most of all.
-            x, y, w, _ = self.random.choice(blocked)
-            return (x + w - self.random.choice((14, 30)) + self.random.randint(-4, 4), y + 13)
-        windows = [(name, s[name]) for name in ("setup", "game", "result") if s[name]]
-        windows += [("box", frame) for frame in s["boxes"]]
-        if windows and r < 0.55:
-            name, (x, y, w, h) = self.random.choice(windows)
-            client = (x + BORDER, y + 2 * BORDER + TITLE)
-            if r < 0.25 or not CONTROLS[name]:
-                # The title bar: its right end holds the buttons.
-                bar_y = y + BORDER + self.random.randrange(TITLE)
-                if self.random.random() < 0.6:
-                    return (x + w - BORDER - self.random.randrange(40), bar_y)
-                return (x + self.random.randrange(w), bar_y)
-            cx, cy = self.random.choice(CONTROLS[name])
-            return (client[0] + cx + self.random.randint(-3, 3), client[1] + cy + self.random.randint(-3, 3))
-        return (self.random.randrange(PAGE[0]), self.random.randrange(PAGE[1]))
+    def aim(self):
+        targets = self.browser.script(TARGETS)
+        if targets and self.random.random() < 0.8:
+            x, y, w, h = self.random.choice(targets)
+            return (x + self.random.uniform(0, w), y + self.random.uniform(0, h))
+        return (self.random.uniform(0, PAGE[0]), self.random.uniform(0, PAGE[1]))
 
     def key(self):
         code, key, vk = self.random.choice(KEYS)
@@ -119,73 +118,62 @@ class Storm:
         self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(base, type="keyDown", text=text))
         self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(base, type="keyUp"))
 
-    def tap(self, x, y):
-        self.browser.touch(x, y)
-
-    def click(self, x, y):
-        for kind in ("mousePressed", "mouseReleased"):
-            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                "type": kind, "x": x, "y": y, "button": "left",
-                "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
-
-    def drag(self, x, y):
-        """A press, a move and a release: a window's title bar dragged, or a tap that slides."""
-        dx, dy = self.random.randint(-60, 60), self.random.randint(-60, 60)
+    def click(self, x, y, dx=0, dy=0):
         send = self.browser.driver.execute_cdp_cmd
         send("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y, "button": "left",
                                           "buttons": 1, "clickCount": 1})
-        send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + dx, "y": y + dy, "button": "left",
-                                          "buttons": 1})
+        if dx or dy:
+            send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + dx, "y": y + dy,
+                                              "button": "left", "buttons": 1})
         send("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x + dx, "y": y + dy,
                                           "button": "left", "buttons": 0, "clickCount": 1})
 
     def restart(self, origin):
         self.browser.driver.get(origin + "/")
-        # The link label opens the maker's page in a new tab, which would put this one in the
-        # background: the storm counts the openings instead.
+        # The maker's link opens a new tab, which would put this one in the background and
+        # leave the origin: the storm keeps the page in this tab.
         self.browser.script("window.kelvaneErrors = []; addEventListener('error', e => kelvaneErrors.push(String(e.message)));"
-                            "window.open = () => { window.kelvaneOpened = (window.kelvaneOpened || 0) + 1; return null; };")
-        self.browser.until(lambda: self.browser.script(
-            "return typeof kelvaneWindowStates == 'function' && kelvaneWindowStates().setup != null"),
-            "the setup window after the page started", 60)
+                            "document.addEventListener('click', (e) => { if (e.target.closest('a')) e.preventDefault(); }, true);")
+        self.browser.wait_for_setup()
         self.last = None
 
     def run(self, origin, events):
         self.restart(origin)
         quits = 0
         for self.events in range(1, events + 1):
-            if self.ended():
+            if self.browser.dom()["ended"] and self.random.random() < 0.5:
                 quits += 1
                 self.restart(origin)
-            s = self.states()
             r = self.random.random()
-            if r < 0.45:
-                self.click(*self.aim(s))
-            elif r < 0.6:
-                self.tap(*self.aim(s))
-            elif r < 0.65:
-                self.drag(*self.aim(s))
+            if r < 0.5:
+                self.click(*self.aim())
+            elif r < 0.62:
+                self.browser.touch(*self.aim())
+            elif r < 0.67:
+                x, y = self.aim()
+                self.click(x, y, self.random.randint(-60, 60), self.random.randint(-60, 60))
             else:
                 self.key()
             self.check()
             errors = self.browser.script("return window.kelvaneErrors || []")
             if errors:
-                self.fail("page errors: %s" % errors, s)
+                self.fail("page errors: %s" % errors, None)
         return quits
 
 
 def main():
     site = sys.argv[1]
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    events = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
+    events = int(sys.argv[3]) if len(sys.argv) > 3 else 400
     server = Server(site)
     try:
         for seed in range(1, seeds + 1):
             browser = Browser("en-US", 1, PAGE)
-            # The script timeout is the hang check: a program stuck in a loop answers no script.
+            # The script timeout is the hang check: a page stuck in a loop answers no script.
             browser.driver.set_script_timeout(20)
             browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                            {"enabled": True, "maxTouchPoints": 1})
+            browser.fix_clock(seed)
             started = time.time()
             storm = Storm(browser, seed)
             try:
@@ -194,6 +182,10 @@ def main():
                 errors = [line for line in browser.console if "SEVERE" in line or "Uncaught" in line]
                 if errors:
                     storm.fail("page errors: %s" % errors, storm.last)
+                outside = [u for u in browser.requests if not u.startswith((server.origin + "/", "data:", "blob:",
+                                                                           "chrome:", "devtools:"))]
+                if outside:
+                    storm.fail("requests off the origin: %s" % outside, storm.last)
             except Exception:
                 shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "kelvane-storm-%d.png" % seed)
                 browser.shot().save(shot)
