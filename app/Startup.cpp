@@ -115,8 +115,8 @@ void destroyForms() {
 }
 
 bool haveDesktopSession() {
-#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
-    // Every Windows session has a desktop, and a browser page is one.
+#ifdef Q_OS_WIN
+    // Every Windows session has a desktop.
     return true;
 #endif
     auto set = [](const char* name) {

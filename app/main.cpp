@@ -1,19 +1,7 @@
-#include "ui/Main.h"
 #include "app/Options.h"
 #include "app/Startup.h"
 #include "platform/Desktop.h"
-#ifdef Q_OS_WASM
-#include "app/BrowserPieces.h"
-#include "platform/browser/AccessBridge.h"
-#include "platform/browser/Browser.h"
-#include "platform/browser/PageFit.h"
-#include "platform/browser/TextBridge.h"
-#include "ui/Game.h"
-#include "ui/Win.h"
-#endif
-#ifdef KELVANE_PAGE_WATCH
-#include "app/PageWatch.h"
-#endif
+#include "ui/Main.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -50,42 +38,8 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, args);
     kelvane::app::setIdentity();
     kelvane::app::installLanguage();
-    const auto showSetup = [] {
-#ifdef Q_OS_WASM
-        kelvane::platform::markStartStep("fonts");
-#endif
-        kelvane::app::createForms();
-#ifdef Q_OS_WASM
-        kelvane::platform::markStartStep("windows");
-        kelvane::platform::fitToPage({kelvane::ui::FMain, kelvane::ui::FGame}, *kelvane::ui::FWin,
-                                     [] { kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, {}); });
-#endif
-#ifdef KELVANE_PAGE_WATCH
-        kelvane::app::watchFromPage();
-#endif
-#ifdef Q_OS_WASM
-        // The page's bridges once the setup window is on the screen: nothing of theirs is
-        // needed to see it. The mirror first: it puts the text bridge's field into the tree
-        // before the bridge gives it the focus.
-        kelvane::platform::markFirstPaint(*kelvane::ui::FMain, [] {
-            kelvane::platform::mirrorAccessibility();
-            kelvane::platform::bridgeTextFields();
-            kelvane::platform::markStartStep("bridges");
-            kelvane::platform::fetchFallbackFont();
-        });
-        // The first sight of the pieces is sharp: on a high-density screen their sheet first.
-        kelvane::app::fetchPiecesFor(*kelvane::ui::FMain, [] { kelvane::ui::FMain->Show(); });
-#else
-        kelvane::ui::FMain->Show();
-#endif
-    };
-#ifdef Q_OS_WASM
-    // In a browser the windows wait for the page's fonts, which may come over the network.
-    kelvane::platform::prepareBrowserPage(showSetup);
-#else
-    showSetup();
-#endif
-    // In a browser this hands control to the page's own event loop and never returns.
+    kelvane::app::createForms();
+    kelvane::ui::FMain->Show();
     const int status = QApplication::exec();
     kelvane::app::destroyForms();
     if (kelvane::platform::onWayland()) {

@@ -8,31 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#ifdef Q_OS_WASM
-#include <emscripten.h>
-
-namespace {
-
-// In a browser the benchmark reads the page's "first-paint" mark: the first frame after the
-// form painted, found as the game finds its own.
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // clang-format off
-            EM_ASM(requestAnimationFrame(function() {
-                requestAnimationFrame(function() { performance.mark("first-paint"); });
-            }););
-            // clang-format on
-        }
-        return false;
-    }
-};
-
-} // namespace
-#endif
-
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget form;
@@ -50,12 +25,6 @@ int main(int argc, char** argv) {
     start->setGeometry(168, 280, 89, 25);
     form.setFixedSize(425, 321);
     form.move(97, 65);
-#ifdef Q_OS_WASM
-    FirstPaint firstPaint;
-    form.installEventFilter(&firstPaint);
-    form.showNormal(); // the browser platform would show it full screen
-#else
     form.show();
-#endif
     return QApplication::exec();
 }

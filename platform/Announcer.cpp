@@ -1,9 +1,6 @@
 #include "platform/Announcer.h"
 
 #include <QAccessibleWidget>
-#ifdef Q_OS_WASM
-#include "platform/browser/Browser.h"
-#endif
 
 namespace kelvane::platform {
 
@@ -50,9 +47,6 @@ void Announcer::announce(const QString& message) {
     // Screen readers read a notification when it appears.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-#ifdef Q_OS_WASM
-    announceInPage(message);
-#endif
     emit announced(message);
 }
 

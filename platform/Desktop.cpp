@@ -2,9 +2,6 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
-#ifdef Q_OS_WASM
-#include "platform/browser/Browser.h"
-#endif
 
 #include <optional>
 
@@ -32,11 +29,7 @@ bool openWebAddress(const QString& address) {
     if (opener()) {
         return opener()(url);
     }
-#ifdef Q_OS_WASM
-    return openInNewTab(url.toString(QUrl::FullyEncoded));
-#else
     return QDesktopServices::openUrl(url);
-#endif
 }
 
 bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }

@@ -1,9 +1,6 @@
 #include "platform/Form.h"
 
 #include "platform/NativeInput.h"
-#ifdef Q_OS_WASM
-#include "platform/browser/Browser.h"
-#endif
 #include "platform/WindowDesign.h"
 
 #include <QCloseEvent>
@@ -22,13 +19,8 @@ bool inClose = false;
 
 void requestQuit() {
     // Queued, so the handler that asked and any modal loop around it run to their end first.
-#ifdef Q_OS_WASM
-    // A browser tab cannot close itself: the game leaves a page that says it has ended.
-    QMetaObject::invokeMethod(qApp, endInPage, Qt::QueuedConnection);
-#else
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-#endif
 }
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -49,12 +41,7 @@ Form::~Form() {
 bool Form::isMainForm() const { return mainForm == this; }
 
 void Form::Show() {
-#ifdef Q_OS_WASM
-    // The browser platform shows a window full screen unless it is asked for a normal one.
-    showNormal();
-#else
     show();
-#endif
     raise();
     activateWindow();
 }

@@ -16,17 +16,15 @@
 
 // The window itself and its modal showing where the program can wait for it (X11, Windows).
 // Docked in its host where the desktop places windows itself: ModalDock.cpp. Going down and
-// up with its host: ModalFollow.cpp. Shown without waiting in a browser: browser/ModalBrowser.cpp.
+// up with its host: ModalFollow.cpp.
 
 namespace kelvane::platform {
 
-#ifndef Q_OS_WASM
 void showInformation(QWidget* parent, const QString& title, const QString& text,
                      const std::function<void()>& then) {
     QMessageBox::information(parent, title, text);
     then();
 }
-#endif
 
 ModalForm::ModalForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -99,13 +97,9 @@ int ModalForm::ShowModal() {
     }
     raise();
     activateWindow();
-#ifdef Q_OS_WASM
-    return showWithoutWaiting();
-#else
     const int result = exec();
     afterModal();
     return result;
-#endif
 }
 
 void ModalForm::afterModal() {
@@ -137,11 +131,7 @@ void ModalForm::Close() {
         closeDocked();
         return;
     }
-#ifdef Q_OS_WASM
-    closeWithoutWaiting();
-#else
     hide();
-#endif
 }
 
 bool ModalForm::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,7 @@ class QEventLoop;
 namespace kelvane::platform {
 
 // A message box with one OK button, modal over every window of the program; `then` runs once
-// it is closed. Outside a browser the call returns after that (in a browser: browser/ModalBrowser.cpp).
+// it is closed, and the call returns after that.
 void showInformation(QWidget* parent, const QString& title, const QString& text,
                      const std::function<void()>& then);
 
@@ -41,9 +41,7 @@ public:
     void setDesignedPlace(QPoint place);
 
     // Shows the window in front, blocks input to every other window of the program and
-    // returns after the window has been closed. In a browser, where the program cannot wait
-    // inside a call, it returns at once with the window up: its answer comes from its buttons
-    // either way.
+    // returns after the window has been closed; its answer comes from its buttons.
     int ShowModal();
     // Ends the modal showing with a cancel result.
     void Close();
@@ -77,12 +75,6 @@ private:
     static bool isMinimiseOrRestore(const QWidget& window, const QEvent& event);
     // Takes `other` down or up with `changed`, which the window manager minimised or restored.
     void followMinimiseOrRestore(QWidget& changed, QWidget& other);
-
-#ifdef Q_OS_WASM
-    // Shown and closed without waiting, in a browser (browser/ModalBrowser.cpp).
-    int showWithoutWaiting();
-    void closeWithoutWaiting();
-#endif
 
     Form* host_ = nullptr;
     bool docked_ = false;

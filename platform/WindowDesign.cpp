@@ -6,9 +6,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#ifdef Q_OS_WASM
-#include "platform/browser/Browser.h"
-#endif
 
 #include <algorithm>
 #include <map>
@@ -45,9 +42,6 @@ QFont dialogFont() {
         return font;
     }
     QFont font{QLatin1String(FallbackFamily)};
-#ifdef Q_OS_WASM
-    font.setFamilies(browserFontFamilies(QLatin1String(FallbackFamily)));
-#endif
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(DesignedPixelSize);
     return font;

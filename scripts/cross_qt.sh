@@ -1,4 +1,4 @@
-# Sourced by windows_qt.sh and web_qt.sh: Qt built once for another platform from Debian's own
+# Sourced by windows_qt.sh: Qt built once for another platform from Debian's own
 # qtbase source, with the Linux Qt's moc, rcc and uic as its host tools, and the game built
 # against it.
 #

@@ -1,6 +1,6 @@
 // The catalogues and the game's texts, without a window: which catalogue start-up picks, every
 // catalogue built in whole, and the patterns that put names into texts. They need no window
-// system, so the browser build runs them under node too.
+// system.
 
 #include "app/Startup.h"
 #include "ui/GameTexts.h"
