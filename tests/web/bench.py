@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""First paint after navigation, in headless Chromium: the game's setup window against a bare
-Qt form of the same size built the same way (bench/bare_form.cpp) and served from the same
-page in its place, both read from the program's "first-paint" performance mark (the first
-animation frame after the window painted), each a first visit in a browser of its own, in
-alternating rounds, both sent gzip-compressed. Reports medians and their ratio; judges nothing.
-Usage: bench.py SITE_FOLDER BARE_FORM_BUILD_FOLDER ROUNDS"""
+"""First paint on a desktop, in headless Chromium at 1280 x 900: the page's setup window drawn
+and taking input, against a static HTML copy of it (static_copy.py: the same document, styles
+and pictures, no script), served the same way, each visit a first one in a browser of its own,
+the builds in turns. With --old, the Qt page of before beside them (its own marks: its first
+paint and its bridges). Reports each build's times, medians and the ratio to the static copy;
+judges nothing.
+Usage: bench.py SITE_FOLDER [--old OLD_SITE_FOLDER] [ROUNDS]   (at least 5 rounds)"""
 
-import glob
 import os
 import shutil
 import statistics
@@ -14,55 +14,55 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server, compress_like_a_host  # noqa: E402
+import static_copy  # noqa: E402
+from rig_extra import Browser, Server, setup_up_at, with_probe  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "web"))
-import seal  # noqa: E402
+
+def first_visit(address):
+    browser = with_probe(Browser("en-US", size=(1280, 900)))
+    try:
+        browser.navigate(address)
+        return setup_up_at(browser)["at"]
+    finally:
+        browser.close()
 
 
 def main():
-    site, bare_build, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    arguments = sys.argv[1:]
+    old = None
+    if "--old" in arguments:
+        at = arguments.index("--old")
+        old = arguments[at + 1]
+        del arguments[at:at + 2]
+    if len(arguments) not in (1, 2):
+        sys.exit(__doc__)
+    site, rounds = arguments[0], max(5, int(arguments[1]) if len(arguments) == 2 else 9)
     root = tempfile.mkdtemp(prefix="kelvane-bench.")
     try:
-        # The bare form on the game's own page: the same loader, the same page, the same way
-        # of serving, only the program differs.
-        shutil.copytree(site, os.path.join(root, "game"))
-        shutil.copytree(site, os.path.join(root, "bare"))
-        for suffix in (".js", ".wasm"):
-            for copy in glob.glob(os.path.join(root, "bare", "kelvane" + suffix + ".*")):
-                os.remove(copy)
-            shutil.copy(os.path.join(bare_build, "kelvane_bare_form" + suffix),
-                        os.path.join(root, "bare", "kelvane" + suffix))
-        # The bare form's page a release of its own, where its worker checks its files.
-        if seal.checks_files(os.path.join(root, "bare")):
-            seal.seal(os.path.join(root, "bare"))
-        for name in ("game", "bare"):
-            compress_like_a_host(os.path.join(root, name))
+        shutil.copytree(site, os.path.join(root, "page"))
+        static_copy.make(site, os.path.join(root, "static"))
+        builds = ["page", "static"]
+        if old:
+            shutil.copytree(old, os.path.join(root, "old"))
+            builds.append("old")
         server = Server(root)
-        times = {"game": [], "bare": []}
+        times = {name: [] for name in builds}
         try:
             for round_number in range(rounds):
-                # Each a first visit, in a browser of its own (no cached code), the two in
-                # turns, each going first every other round.
-                order = ("game", "bare") if round_number % 2 == 0 else ("bare", "game")
+                # Each build goes first in turn.
+                order = builds[round_number % len(builds):] + builds[:round_number % len(builds)]
                 for name in order:
-                    browser = Browser("en-US")
-                    try:
-                        times[name].append(browser.open("%s/%s/" % (server.origin, name)))
-                    finally:
-                        browser.close()
+                    times[name].append(first_visit("%s/%s/" % (server.origin, name)))
         finally:
             server.close()
-        game, bare_time = statistics.median(times["game"]), statistics.median(times["bare"])
-        for name in ("game", "bare"):
-            print("  %-5s first paint after navigation: %s ms; minimum %.0f, median %.0f, maximum %.0f" % (
-                name, ", ".join("%.0f" % t for t in times[name]), min(times[name]),
-                statistics.median(times[name]), max(times[name])))
-        # The spread of the ratio, round by round: a difference smaller than it is noise.
-        ratios = sorted(g / b for g, b in zip(times["game"], times["bare"]))
-        print("web: first paint, median of %d: game %.0f ms, bare Qt form %.0f ms: %.2f x"
-              " (round by round %.2f to %.2f x)" % (rounds, game, bare_time, game / bare_time,
-                                                    ratios[0], ratios[-1]))
+        medians = {name: statistics.median(values) for name, values in times.items()}
+        for name in builds:
+            print("  %-6s %s ms; median %.0f" % (name, ", ".join("%.0f" % t for t in times[name]), medians[name]))
+        line = "web: first paint on a desktop, median of %d: page %.0f ms, static copy %.0f ms: %.2f x" % (
+            rounds, medians["page"], medians["static"], medians["page"] / medians["static"])
+        if old:
+            line += "; the Qt page %.0f ms: %.2f x" % (medians["old"], medians["old"] / medians["static"])
+        print(line)
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

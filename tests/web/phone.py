@@ -1,48 +1,71 @@
 #!/usr/bin/env python3
-"""The page on phones, in Chromium's phone emulation (a mobile viewport at device pixel ratio 3,
-touch events): at 360 x 640 and 390 x 844, held upright and on its side. In each, a two-player
-game by taps alone to its result, one tap sliding a few pixels, Play Again, and every window
-in view all along; a double tap that leaves the page's zoom alone; a phone turned in the middle
-of a game and again under its result, the game going on; a Japanese name typed through an
-input method and shown in the game window; after one visit, the page started
-again with no network and no server, and played. Reads the windows from the program
-itself (the tests' build, app/PageWatch.h) and saves a screenshot of each.
-Usage: phone.py SITE_FOLDER SHOTS_FOLDER   (the site built with kelvane_watched)"""
+"""The page on phones and tablets, in Chromium's phone emulation with touch (a mobile viewport,
+taps as the DevTools protocol's touch events):
+ - a phone of 393 x 852 at three device pixels to a CSS pixel, upright and on its side, and a
+   tablet of 820 x 1180 at two, both ways up: the windows fitted to the page as one group
+   (each frame scaled alike, their places relative to each other kept, the group wholly in
+   view, centred, never drawn above its designed size), the result dialog with them;
+ - a whole two-player game by taps to its result and Play Again (one tap sliding as a finger
+   does), and a one-player game against the computer by taps;
+ - the phone turned in the middle of a game and again under its result: fitted again each
+   time, the game going on;
+ - the phone's keyboard: a name field tapped takes the focus, words a phone keyboard inserts
+   and a name composed through an input method reach it, and the game window shows them as
+   typed (markup as plain text);
+ - two fingers zoom the page (no viewport or touch-action rule forbids it);
+ - the pictures sharp at three device pixels to a pixel: no 75-pixel picture blown up;
+ - installable, and after one visit a start with no network and no server, played by taps.
+Saves a screenshot of each state. Usage: phone.py SITE_FOLDER SHOTS_FOLDER"""
 
 import os
+import re
 import sys
 import time
 
+from PIL import Image, ImageChops, ImageStat
+
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server, glyph_shapes  # noqa: E402
+from page import CELLS, FRAMES, frame_rect  # noqa: E402
+from rig_extra import DENSITY, PHONE, TABLET, Browser, Server, emulate_phone  # noqa: E402
 
-PHONES = [(360, 640), (390, 844)]
-RATIO = 3
-# Places in the windows' content, in the windows' own pixels.
-TWO_PLAYERS = ("setup", 30, 136)
-START = ("setup", 369, 284)
-PLAY_AGAIN = ("result", 117, 60)
-NAME = ("setup", 230, 87)
+TABLET_DENSITY = 2
+# The group of the three windows at their designed places (the result window's too).
+GROUP = (min(frame_rect(w)[0] for w in FRAMES), min(frame_rect(w)[1] for w in FRAMES),
+         max(frame_rect(w)[0] + frame_rect(w)[2] for w in FRAMES),
+         max(frame_rect(w)[1] + frame_rect(w)[3] for w in FRAMES))
+# How far a drawn frame may stand from where the group's one scale and offset put it, CSS px.
+SLACK = 1.5
+LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 
-
-def nearest_sheet(ratio):
-    """The file of the pieces baked nearest a device pixel ratio (art/ScaledPieces.h); between
-    two, the larger."""
-    percent = 100
-    for candidate in (125, 150, 175, 200, 225, 250, 300):
-        if abs(candidate - ratio * 100) <= abs(percent - ratio * 100):
-            percent = candidate
-    return "%d.sheet" % percent
-
-
-def cell(index):
-    return ("game", 136 + 37 + 77 * (index % 3), 16 + 37 + 77 * (index // 3))
+STATE = """
+const $ = (id) => document.getElementById(id);
+const rect = (e) => { if (!e || !e.getClientRects().length) return null;
+  const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+const frames = {};
+for (const id of ["FMain", "FGame", "FWin", "Refusal"]) {
+  const e = $(id);
+  const up = e && (e.tagName === "DIALOG" ? e.open : !e.hidden);
+  frames[id] = up ? rect(e) : null;
+}
+const board = ["A1","A2","A3","B1","B2","B3","C1","C2","C3"].map((c) => {
+  const img = $("FGame-" + c).querySelector("img.piece");
+  return img && img.getAttribute("src") ? img.getAttribute("src").replace(/^.*\\//, "") : "";
+});
+return {frames, board, focus: document.activeElement && document.activeElement.id,
+        zoom: visualViewport.scale, width: innerWidth, height: innerHeight,
+        scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+        texts: ["FGame-Label1", "FGame-Label2", "FGame-Label3"].map((id) => $(id).textContent),
+        result: $("FWin").open ? $("FWin-Label1").textContent : null};
+"""
 
 
 class Phone:
-    def __init__(self, server, size, language="en-US"):
-        self.size = size
-        self.browser = Browser(language, ratio=RATIO, size=size)
+    def __init__(self, server, size, ratio=DENSITY, language="en-US", seed=None):
+        self.server = server
+        self.browser = Browser(language, ratio=ratio, size=size)
+        if seed is not None:
+            self.browser.fix_clock(seed)
+        self.ratio = ratio
         self.turn(size)
         self.browser.open(server.origin + "/")
 
@@ -51,227 +74,346 @@ class Phone:
 
     def turn(self, size):
         self.size = size
-        upright = size[0] < size[1]
-        self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": size[0], "height": size[1], "deviceScaleFactor": RATIO, "mobile": True,
-            "screenOrientation": {"type": "portraitPrimary" if upright else "landscapePrimary",
-                                  "angle": 0 if upright else 90}})
-        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                            {"enabled": True, "maxTouchPoints": 5})
+        emulate_phone(self.browser, size, self.ratio)
 
-    def states(self):
-        return self.browser.script("return kelvaneWindowStates()")
-
-    def page_point(self, place):
-        window, x, y = place
-        s = self.states()
-        origin = s["content"][window]
-        return ((origin[0] + x) * s["scale"], (origin[1] + y) * s["scale"])
-
-    def tap(self, place, slide=0):
-        self.browser.touch(*self.page_point(place), slide=slide)
-        self.browser.settle(0.15)
+    def state(self):
+        return self.browser.script(STATE)
 
     def until(self, condition, what, timeout=20):
-        return self.browser.until(lambda: (lambda s: s if condition(s) else None)(self.states()),
+        return self.browser.until(lambda: (lambda s: s if condition(s) else None)(self.state()),
                                   what, timeout)
 
-    def check_in_view(self, where):
-        """Every window up lies wholly on the page, frame included."""
-        s = self.states()
-        width, height = self.size
-        up = [(name, s[name]) for name in ("setup", "game", "result") if s[name]]
-        up += [("message box", box) for box in s["boxes"]]
-        assert up, "%s: no window up" % where
-        for name, (x, y, w, h) in up:
-            left, top = x * s["scale"], y * s["scale"]
-            right, bottom = (x + w) * s["scale"], (y + h) * s["scale"]
-            if left < -0.5 or top < -0.5 or right > width + 0.5 or bottom > height + 0.5:
-                raise AssertionError("%s at %s: the %s window (%.0f, %.0f)-(%.0f, %.0f) is not "
-                                     "wholly on the page" % (where, self.size, name, left, top,
-                                                             right, bottom))
-        return s
-
-    def sheets(self):
-        """The sheets of baked pieces the page has fetched, by their file names."""
-        return self.browser.script("return performance.getEntriesByType('resource')"
-                                   ".map(e => new URL(e.name).pathname)"
-                                   ".filter(p => p.startsWith('/pieces/'))"
-                                   ".map(p => p.split('/').pop())")
+    def tap(self, element_id, slide=0):
+        """A finger's tap on the middle of an element, as the page draws it now."""
+        x, y = self.browser.centre("#" + element_id)
+        self.browser.touch(x, y, slide=slide)
+        self.browser.settle(0.1)
 
     def shot(self, shots, name):
         self.browser.settle(0.3)
         self.browser.shot().save(os.path.join(shots, "%s-%dx%d.png" % ((name,) + self.size)))
 
+    def fitted(self, where):
+        """The windows up are one group scaled alike to fit the page: returns its scale."""
+        return check_fit(self.state(), self.size, where)
 
-def game_by_taps(server, shots, size):
-    phone = Phone(server, size)
+
+def check_fit(state, size, where):
+    """Every window up stands where one scale s <= 1 and one offset put the designed group: in
+    view, centred on the page, as large as the page allows (less a margin) or its designed size."""
+    width, height = size
+    up = {w: r for w, r in state["frames"].items() if r and w in FRAMES}
+    assert up, "%s: no window up" % where
+    assert abs(state["width"] - width) < 1 and abs(state["height"] - height) < 1 and abs(state["zoom"] - 1) < 1e-3, (
+        "%s: the page is laid out %s x %s and zoomed to %.3f, not the phone's %s at 1: something on it"
+        " was wider than the phone" % (where, state["width"], state["height"], state["zoom"], size))
+    assert state["scrollWidth"] <= width + 1 and state["scrollHeight"] <= height + 1, (
+        "%s: the page scrolls, %s x %s on a %s phone" % (where, state["scrollWidth"], state["scrollHeight"], size))
+    scales = {w: (r[2] / frame_rect(w)[2], r[3] / frame_rect(w)[3]) for w, r in up.items()}
+    s = sum(sum(pair) for pair in scales.values()) / (2 * len(scales))
+    for w, (sx, sy) in scales.items():
+        assert abs(sx - s) * frame_rect(w)[2] < SLACK and abs(sy - s) * frame_rect(w)[3] < SLACK, (
+            "%s: the windows are not scaled alike: %s" % (where, scales))
+    assert s <= 1 + 1e-3, "%s: drawn above the designed size: %.3f" % (where, s)
+    offsets = {w: (r[0] - s * frame_rect(w)[0], r[1] - s * frame_rect(w)[1]) for w, r in up.items()}
+    ox, oy = next(iter(offsets.values()))
+    for w, (x, y) in offsets.items():
+        assert abs(x - ox) < SLACK and abs(y - oy) < SLACK, (
+            "%s: the windows' places relative to each other not kept: %s at %s, the group from %s"
+            % (where, w, up[w], offsets))
+    left, top = ox + s * GROUP[0], oy + s * GROUP[1]
+    right, bottom = ox + s * GROUP[2], oy + s * GROUP[3]
+    assert left >= -0.5 and top >= -0.5 and right <= width + 0.5 and bottom <= height + 0.5, (
+        "%s: the windows' group (%.0f, %.0f)-(%.0f, %.0f) is not wholly on the %s page"
+        % (where, left, top, right, bottom, size))
+    gaps = (left, width - right, top, height - bottom)
+    at_design = abs(ox) < SLACK and abs(oy) < SLACK and abs(s - 1) < 1e-3
+    if not at_design:
+        assert abs(gaps[0] - gaps[1]) < 2 * SLACK and abs(gaps[2] - gaps[3]) < 2 * SLACK, (
+            "%s: the group is not centred: gaps left, right, top, bottom %s" % (where, gaps))
+    if s < 1 - 1e-3:
+        # Drawn smaller: only as much as the page needs, less a margin.
+        tight = min(gaps[0] + gaps[1], gaps[2] + gaps[3]) / 2
+        assert tight <= 0.06 * max(size), (
+            "%s: drawn at %.3f with %.0f px to spare: smaller than the page needs" % (where, s, tight))
+    return s
+
+
+def winner(board):
+    for line in LINES:
+        if board[line[0]] and board[line[0]] == board[line[1]] == board[line[2]]:
+            return line
+    return None
+
+
+def start_two_players(phone, names=None):
+    phone.tap("FMain-Radio2Player")
+    phone.until(lambda s: phone.browser.script("return document.getElementById('FMain-Radio2Player').checked"),
+                "two-player mode by a tap")
+    phone.tap("FMain-BStart")
+    return phone.until(lambda s: s["frames"]["FGame"] and not s["frames"]["FMain"],
+                       "the game window after Start Game")
+
+
+def play_cells(phone, indices, slide_on=None):
+    for move, index in enumerate(indices):
+        before = phone.state()["board"]
+        assert not before[index], "cell %s taken before its tap: %s" % (CELLS[index], before)
+        phone.tap("FGame-" + CELLS[index], slide=6 if move == slide_on else 0)
+        phone.until(lambda s, i=index: s["board"][i], "the tap on %s to place a piece" % CELLS[index])
+
+
+def two_player_game(server, shots, size, ratio):
+    phone = Phone(server, size, ratio)
+    where = "%dx%d at %d" % (size + (ratio,))
     try:
-        where = "%dx%d" % size
-        s = phone.check_in_view(where + " setup")
-        assert s["scale"] <= 1, "the windows are drawn larger than designed: %s" % s["scale"]
-        # The pieces for the screen's density come from the page: the one sheet nearest it.
-        sheets = phone.sheets()
-        assert sheets == [nearest_sheet(RATIO * s["scale"])], (sheets, s["scale"])
+        scales = [phone.fitted(where + ", setup")]
         phone.shot(shots, "setup")
-        phone.tap(TWO_PLAYERS)
-        phone.tap(START)
-        phone.until(lambda s: s["game"] and not s["setup"], "the game window after Start Game")
-        phone.check_in_view(where + " game")
-        # Crosses take the top row; the second tap slides as a finger does, and still plays.
-        for move, index in enumerate((0, 3, 1, 4, 2)):
-            phone.tap(cell(index), slide=6 if move == 1 else 0)
-            phone.until(lambda s, n=move + 1: sum(c != "." for c in s["board"]) == n,
-                        "move %d on cell %d" % (move + 1, index))
+        start_two_players(phone)
+        scales.append(phone.fitted(where + ", game"))
+        # Whoever the coin sent first takes the top row; the second tap slides a few pixels.
+        play_cells(phone, (0, 3, 1, 4, 2), slide_on=1)
         s = phone.until(lambda s: s["result"], "the result window")
         board = s["board"]
-        # Whoever the coin sent first took the top row.
-        assert board[0] == board[1] == board[2] != board[3] == board[4] and board[5:] == "....", board
-        phone.check_in_view(where + " result")
+        assert winner(board) == (0, 1, 2) and board[3] == board[4] != board[0] and not any(board[5:]), board
+        scales.append(phone.fitted(where + ", result"))
+        assert max(scales) - min(scales) < 1e-3, "%s: the scale changed between windows: %s" % (where, scales)
         phone.shot(shots, "result")
-        # A double tap on the page's background zooms nothing.
-        for _ in range(2):
-            phone.browser.touch(size[0] - 3, size[1] - 3)
-            time.sleep(0.08)
-        phone.browser.settle(0.5)
-        zoom = phone.browser.script("return visualViewport.scale")
-        assert abs(zoom - 1) < 1e-6, "a double tap zoomed the page to %s" % zoom
-        phone.tap(PLAY_AGAIN)
-        phone.until(lambda s: s["setup"] and not s["game"], "the setup window after Play Again")
-        phone.check_in_view(where + " after Play Again")
+        phone.tap("FWin-Button1")
+        phone.until(lambda s: s["frames"]["FMain"] and not s["frames"]["FGame"] and not s["result"],
+                    "the setup window after Play Again")
+        phone.fitted(where + ", after Play Again")
+        return scales[0]
     finally:
         phone.close()
 
 
-def turned_mid_game(server, shots, size):
-    upright = (min(size), max(size))
+def one_player_game(server, shots, size):
+    """Against the computer, by taps on the first free cell each time: its replies come with
+    each tap, and the game ends with the result window."""
+    phone = Phone(server, size, seed=4242)
+    try:
+        if not phone.browser.script("return document.getElementById('FMain-Radio1Player').checked"):
+            phone.tap("FMain-Radio1Player")
+        phone.tap("FMain-BStart")
+        s = phone.until(lambda s: s["frames"]["FGame"], "the game window, one player")
+        for _ in range(9):
+            if s["result"]:
+                break
+            free = [i for i, piece in enumerate(s["board"]) if not piece]
+            phone.tap("FGame-" + CELLS[free[0]])
+            # The tap's piece and the computer's reply, or the end of the game.
+            s = phone.until(lambda s, n=len(free): s["result"] or s["board"].count("") <= n - 2,
+                            "the tap and the computer's reply")
+        s = phone.until(lambda s: s["result"], "the result of a one-player game")
+        phone.fitted("one player, result")
+        phone.shot(shots, "one-player-result")
+    finally:
+        phone.close()
+
+
+def turned_mid_game(server, shots):
+    """Turned on its side and back in the middle of a game, then on its side again to the
+    result and back upright under it: the windows fitted each time, the game going on."""
+    upright, side = PHONE, PHONE[::-1]
     phone = Phone(server, upright)
     try:
-        phone.tap(TWO_PLAYERS)
-        phone.tap(START)
-        phone.until(lambda s: s["game"], "the game window after Start Game")
-        for index in (4, 0):
-            phone.tap(cell(index))
-        s = phone.until(lambda s: s["board"][0] != "." and s["board"][4] != ".", "two moves")
-        board, before = s["board"], s["scale"]
-        phone.turn(upright[::-1])
-        s = phone.until(lambda s: s["scale"] != before, "the windows fitted to the turned page")
-        assert s["board"] == board, "turning the phone changed the game: %s to %s" % (board, s["board"])
-        phone.check_in_view("turned mid-game")
+        start_two_players(phone)
+        play_cells(phone, (4, 0))
+        board, scales = phone.state()["board"], {upright: phone.fitted("upright, two moves")}
+
+        def turn(size, where):
+            phone.turn(size)
+            phone.browser.settle(0.5)
+            scale = phone.fitted(where)
+            assert phone.state()["board"] == board, "turning the phone changed the game (%s)" % where
+            if size in scales:
+                assert abs(scale - scales[size]) < 1e-3, "%s: fitted at %.3f, not %.3f as before" % (
+                    where, scale, scales[size])
+            scales[size] = scale
+            return scale
+
+        turn(side, "turned on its side mid-game")
+        assert abs(scales[side] - scales[upright]) > 1e-3, "the windows kept the upright phone's scale on its side"
         phone.shot(shots, "turned")
+        turn(upright, "turned back upright mid-game")
+        turn(side, "turned on its side again")
         # The first player wins on the diagonal 4, 2, 6.
-        for index in (2, 1, 6):
-            phone.tap(cell(index))
-            phone.until(lambda s, i=index: s["board"][i] != ".", "the move on cell %d" % index)
-        turned = phone.until(lambda s: s["result"], "the result window")["scale"]
-        phone.check_in_view("turned, result")
-        phone.turn(upright)
-        phone.until(lambda s: s["scale"] != turned, "the windows fitted to the page turned back")
-        phone.check_in_view("turned back under the result")
+        play_cells(phone, (2, 1, 6))
+        board = phone.until(lambda s: s["result"], "the result window, turned")["board"]
+        phone.fitted("on its side, under the result")
+        turn(upright, "turned back upright under the result")
+        assert phone.state()["result"], "turning the phone closed the result window"
         phone.shot(shots, "turned-back")
+        phone.tap("FWin-Button1")
+        phone.until(lambda s: s["frames"]["FMain"], "Play Again after turning")
     finally:
         phone.close()
 
 
-def composed_name(server, shots, size):
-    """A Japanese player's name, typed on a phone through an input method: the name field
-    tapped takes the page's keys (a phone's keyboard comes up for it); the name, composed
-    syllable by syllable, replaces the selected default, and the game window shows it in its
-    letters."""
-    phone = Phone(server, size, "ja-JP")
+def typed_on_a_phone(server, shots, size):
+    """A phone keyboard's words into Player 1's field, and a Japanese name composed for Player 2
+    (the DevTools protocol's input method): both reach their fields, and the game window shows
+    both as typed, markup included as plain text."""
+    phone = Phone(server, size, language="ja-JP")
+    driver = phone.browser.driver
     try:
-        phone.tap(NAME)
-        typing = phone.browser.script("return document.activeElement.id")
-        assert typing == "text-bridge", "the name field tapped left the keys with %r" % typing
-        phone.until(lambda s: s["focus"] == "EpName", "the name field focused")
-        driver = phone.browser.driver
-        # The whole default name selected, as a phone's keyboard would, then composed over.
-        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "rawKeyDown", "key": "a", "code": "KeyA", "modifiers": 2,
-            "windowsVirtualKeyCode": 65})
-        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-            "type": "keyUp", "key": "a", "code": "KeyA", "modifiers": 2,
-            "windowsVirtualKeyCode": 65})
-        for text in ("さ", "さく", "さくら"):
-            driver.execute_cdp_cmd("Input.imeSetComposition", {
-                "text": text, "selectionStart": len(text), "selectionEnd": len(text)})
-        phone.shot(shots, "composing")
-        driver.execute_cdp_cmd("Input.insertText", {"text": "さくら"})
-        phone.until(lambda s: s["fields"]["EpName"] == "さくら", "the composed name in its field")
-        phone.tap(START)
-        s = phone.until(lambda s: s["game"], "the game window after Start Game")
-        shown = [text for text in s["gameTexts"] if "さくら" in text[0]]
-        assert shown, "the game window does not show the name: %s" % s["gameTexts"]
-        phone.browser.settle(0.3)
-        _, x, y, width, height = shown[0]
-        scale, ratio = s["scale"], RATIO
-        label = phone.browser.shot().crop(tuple(round(v * scale * ratio) for v in (
-            x, y, x + width, y + height)))
-        label.save(os.path.join(shots, "composed-name-%dx%d.png" % size))
-        shapes = glyph_shapes(label)
-        assert len(set(shapes)) >= 3, "the name is not drawn in its letters: %d shapes" % len(
-            set(shapes))
+        phone.tap("FMain-Radio2Player")
+        entries = (("FMain-Ep1Name", "<b>Ann</b> 🙂", None), ("FMain-Ep2Name", "さくら", ("さ", "さく", "さくら")))
+        for field, text, syllables in entries:
+            phone.tap(field)
+            focus = phone.state()["focus"]
+            assert focus == field, "a tap on %s left the focus on %r" % (field, focus)
+            # Whatever the field holds goes, as a phone keyboard's select-all and delete do.
+            phone.browser.script("document.activeElement.select()")
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "rawKeyDown", "key": "Backspace", "code": "Backspace", "windowsVirtualKeyCode": 8})
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyUp", "key": "Backspace", "code": "Backspace", "windowsVirtualKeyCode": 8})
+            for syllable in syllables or ():
+                driver.execute_cdp_cmd("Input.imeSetComposition", {
+                    "text": syllable, "selectionStart": len(syllable), "selectionEnd": len(syllable)})
+            if syllables:
+                phone.shot(shots, "composing")
+            driver.execute_cdp_cmd("Input.insertText", {"text": text})
+            value = phone.browser.until(lambda: (lambda v: v if v == text else None)(
+                phone.browser.script("return document.getElementById(arguments[0]).value", field)),
+                "the typed name in %s" % field, 5)
+            assert value == text
+        phone.tap("FMain-BStart")
+        s = phone.until(lambda s: s["frames"]["FGame"], "the game window with the typed names")
+        shown = " | ".join(s["texts"])
+        for _, text, _ in entries:
+            assert text in shown, "the game window does not show %r as typed: %s" % (text, shown)
+        bold = phone.browser.script("return document.querySelectorAll('#desk b, dialog b').length")
+        assert bold == 0, "a typed name was read as markup: %d <b> elements" % bold
+        phone.shot(shots, "typed-names")
     finally:
         phone.close()
 
 
-def small_desktop_window(server, shots):
-    """A desktop browser's window made small: at two device pixels to a CSS pixel the windows
-    are drawn smaller and the setup window is wholly in view; at one, where Qt cannot draw them smaller,
-    they move so that the setup window's title bar is in reach."""
-    size = (700, 420)
-    for ratio in (2, 1):
-        browser = Browser(ratio=ratio, size=size)
-        try:
-            browser.open(server.origin + "/")
-            browser.settle(0.5)
-            s = browser.script("return kelvaneWindowStates()")
-            x, y, w, h = s["setup"]
-            if ratio == 2:
-                assert s["scale"] < 1, "the windows were not drawn smaller: %s" % s["scale"]
-                left, top = x * s["scale"], y * s["scale"]
-                right, bottom = (x + w) * s["scale"], (y + h) * s["scale"]
-                assert left >= 0 and top >= 0 and right <= size[0] and bottom <= size[1], (
-                    "the setup window is cut off at %s: %s" % (size, s["setup"]))
-            else:
-                assert s["scale"] == 1, "drawn below one device pixel to a pixel: %s" % s["scale"]
-                assert 0 <= x and 0 <= y and x + w <= size[0], (
-                    "the setup window's title bar is out of reach at %s: %s" % (size, s["setup"]))
-            browser.shot().save(os.path.join(shots, "small-window-%dx%d-dpr%d.png" % (size + (ratio,))))
-        finally:
-            browser.close()
+def zoom_allowed(server, shots):
+    """Two fingers zoom the page: the viewport allows it and nothing takes the pinch."""
+    phone = Phone(server, PHONE)
+    try:
+        viewport = phone.browser.script(
+            "const m = document.querySelector('meta[name=viewport]'); return m && m.content") or ""
+        rules = {k.strip().lower(): v.strip().lower() for k, _, v in
+                 (item.partition("=") for item in re.split("[,;]", viewport) if item.strip())}
+        assert "width" in rules, "no viewport for phones: %r" % viewport
+        assert rules.get("user-scalable", "yes") not in ("no", "0"), "zoom forbidden: %r" % viewport
+        assert "maximum-scale" not in rules or float(rules["maximum-scale"]) >= 5, "zoom capped: %r" % viewport
+        actions = phone.browser.script(
+            "return ['html', 'body', '#desk', '#FMain', '#FMain-BStart'].map((s) =>"
+            " getComputedStyle(document.querySelector(s)).touchAction)")
+        assert all(a in ("auto", "manipulation") or "pinch-zoom" in a for a in actions), actions
+        # Two fingers on the setup window moving apart.
+        x, y = phone.browser.centre("#FMain")
+        driver = phone.browser.driver
+
+        def fingers(kind, apart):
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else [
+                {"x": x - apart, "y": y, "id": 1}, {"x": x + apart, "y": y, "id": 2}]})
+        fingers("touchStart", 20)
+        for step in range(1, 11):
+            fingers("touchMove", 20 + 8 * step)
+            time.sleep(0.02)
+        fingers("touchEnd", 0)
+        zoom = phone.until(lambda s: s["zoom"] > 1.5, "two fingers to zoom the page", 10)["zoom"]
+        phone.shot(shots, "zoomed")
+        return zoom
+    finally:
+        phone.close()
+
+
+def blocky(image, factor):
+    """The share of FACTOR x FACTOR blocks (aligned to the image) whose pixels are not all one
+    colour, among the blocks that are not plain: near 0 for a picture blown up FACTOR times."""
+    width, height = image.size
+    pixels = image.load()
+    mixed = plain_ink = 0
+    for by in range(0, height - factor + 1, factor):
+        for bx in range(0, width - factor + 1, factor):
+            colours = {pixels[bx + i, by + j] for i in range(factor) for j in range(factor)}
+            if len(colours) > 1:
+                mixed += 1
+            elif colours != {(255, 255, 255)}:
+                plain_ink += 1
+    return mixed / max(1, mixed + plain_ink)
+
+
+def sharp_pictures(site, server, shots):
+    """At three device pixels to a pixel and at the designed size (a tablet on its side, where
+    the windows fit), a preview and a played cell are not their 75-pixel pictures blown up:
+    neither in 3 x 3 blocks nor the same as the picture smoothed up."""
+    phone = Phone(server, TABLET[::-1], ratio=DENSITY)
+    try:
+        scale = phone.fitted("a tablet's page at three device pixels to a pixel")
+        start_two_players(phone)
+        play_cells(phone, (4,))
+        phone.browser.settle(0.5)
+        shot = phone.browser.shot()
+        found = []
+        for element in ("FGame-B2", "FGame-Image1"):
+            selector = "#%s img" % element if element.endswith("B2") else "#" + element
+            left, top, width, height = phone.browser.box(selector)
+            src = phone.browser.script("const i = document.querySelector(arguments[0]);"
+                                       " return i.currentSrc || i.src", selector)
+            # A few device pixels in from the edges, clear of any border.
+            box = tuple(round(v * DENSITY) for v in (left + 2, top + 2, left + width - 2, top + height - 2))
+            drawn = shot.crop(box).convert("RGB")
+            drawn.save(os.path.join(shots, "sharp-%s.png" % element))
+            factor = DENSITY * scale
+            mixed = blocky(drawn, DENSITY) if abs(factor - DENSITY) < 1e-3 else None
+            number = re.search(r"(\d\d)\.(png|svg)", src)
+            assert number, "%s shows %s, not one of the pictures" % (element, src)
+            picture = Image.open(os.path.join(site, "pictures", number.group(1) + ".png")).convert("RGBA")
+            flat = Image.alpha_composite(Image.new("RGBA", picture.size, "white"), picture).convert("RGB")
+            crop = (2, 2, 73, 73)
+            blown = {how: flat.crop(crop).resize(drawn.size, method)
+                     for how, method in (("blocks", Image.NEAREST), ("smoothed", Image.BILINEAR))}
+            distance = {how: ImageStat.Stat(ImageChops.difference(drawn, image)).mean
+                        for how, image in blown.items()}
+            distance = {how: sum(values) / 3 for how, values in distance.items()}
+            found.append((element, src.rsplit("/", 1)[-1], mixed, distance))
+            if mixed is not None:
+                assert mixed > 0.05, "%s is drawn in %d x %d blocks (%s): the 75-pixel picture blown up" % (
+                    element, DENSITY, DENSITY, src)
+            # Blown up, the drawing would match one of these nearly exactly.
+            assert min(distance.values()) > 1.0, "%s is its 75-pixel picture blown up (%s): %s" % (
+                element, src, distance)
+        return found
+    finally:
+        phone.close()
 
 
 def offline_after_one_visit(site, shots):
-    """After one visit the page can be installed, and plays with no network and no server."""
+    """After one visit the page can be installed, and starts and plays with no network and no
+    server."""
     server = Server(site)
-    phone = Phone(server, PHONES[1])
+    phone = Phone(server, PHONE)
     try:
         kept = phone.browser.until(lambda: phone.browser.script(
             "return navigator.serviceWorker.ready"
             ".then(() => caches.keys())"
             ".then(names => Promise.all(names.map(n => caches.open(n).then(c => c.keys()))))"
             ".then(lists => lists.flat().map(r => new URL(r.url).pathname))"
-            ".then(paths => paths.includes('/kelvane.wasm') && navigator.serviceWorker.controller"
+            ".then(paths => paths.some(p => p.endsWith('.wasm')) && navigator.serviceWorker.controller"
             " ? paths : null)"), "the service worker keeping the page's files", 60)
-        # What a browser asks before it offers to install the page as an app: a manifest it
-        # can read, with its icons, start address and display, and a service worker.
         driver = phone.browser.driver
-        assert driver.execute_cdp_cmd("Page.getAppManifest", {})["errors"] == []
+        manifest = driver.execute_cdp_cmd("Page.getAppManifest", {})
+        assert manifest["errors"] == [], manifest["errors"]
         installable = driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
         assert installable["installabilityErrors"] == [], installable
         server.close()
         server = None
-        phone.browser.driver.execute_cdp_cmd("Network.enable", {})
-        phone.browser.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
-        phone.browser.driver.refresh()
-        phone.browser.wait_for_mark("first-paint", 60)
-        phone.tap(TWO_PLAYERS)
-        phone.tap(START)
-        phone.until(lambda s: s["game"], "the game window, offline")
-        phone.tap(cell(4))
-        phone.until(lambda s: s["board"][4] != ".", "a move, offline")
+        driver.refresh()
+        phone.browser.wait_for_setup(60)
+        start_two_players(phone)
+        play_cells(phone, (4, 0))
         phone.shot(shots, "offline")
         return len(kept)
     finally:
@@ -285,23 +427,30 @@ def main():
     os.makedirs(shots, exist_ok=True)
     server = Server(site)
     try:
-        for width, height in PHONES:
-            for size in ((width, height), (height, width)):
-                game_by_taps(server, shots, size)
-                print("phone: %d x %d: a game by taps, every window in view" % size)
-        turned_mid_game(server, shots, PHONES[1])
-        print("phone: turned in the middle of a game and under its result")
-        for size in (PHONES[1], PHONES[0][::-1]):
-            composed_name(server, shots, size)
-            print("phone: %d x %d: a Japanese name composed by an input method, shown in the game"
-                  " window" % size)
-        small_desktop_window(server, shots)
-        print("phone: a small desktop browser window, at two device pixels to a pixel and at one")
+        for size, ratio in ((PHONE, DENSITY), (PHONE[::-1], DENSITY), (TABLET, TABLET_DENSITY),
+                            (TABLET[::-1], TABLET_DENSITY)):
+            scale = two_player_game(server, shots, size, ratio)
+            print("phone: %d x %d at %d device pixels to a pixel: the windows fitted at %.3f, a"
+                  " two-player game by taps to Play Again" % (size + (ratio, scale)))
+        one_player_game(server, shots, PHONE)
+        print("phone: a one-player game by taps against the computer")
+        turned_mid_game(server, shots)
+        print("phone: turned in the middle of a game and under its result, fitted again each time")
+        for size in (PHONE, PHONE[::-1]):
+            typed_on_a_phone(server, shots, size)
+            print("phone: %d x %d: a phone keyboard's words and a composed Japanese name, shown as"
+                  " typed" % size)
+        print("phone: two fingers zoom the page to %.2f" % zoom_allowed(server, shots))
+        for element, src, mixed, distance in sharp_pictures(site, server, shots):
+            print("phone: %s sharp at %d device pixels to a pixel (%s; mixed blocks %s, off the"
+                  " picture blown up by %s)" % (element, DENSITY, src,
+                                                "-" if mixed is None else "%.2f" % mixed,
+                                                ", ".join("%.1f" % d for d in distance.values())))
     finally:
         server.close()
     kept = offline_after_one_visit(site, shots)
-    print("phone: installable; offline after one visit (%d files kept), a game started and a move"
-          " played" % kept)
+    print("phone: installable; offline after one visit (%d files kept), a game started and"
+          " played by taps" % kept)
 
 
 if __name__ == "__main__":

@@ -1,102 +1,92 @@
 #!/usr/bin/env python3
-"""The page's start on a phone's means, two builds side by side: headless Chromium with its
-processor slowed four times and a 10 Mbit/s link with 40 ms of latency (the DevTools
-protocol's Emulation.setCPUThrottlingRate and Network.emulateNetworkConditions), from
-navigation to the setup window's first paint (the program's "first-paint" mark). Each visit
-is a first one, in a browser of its own; the two builds take turns, each going first every
-other round. Beside each time, the transfer floor: the bytes the page received until its first
-paint at the link's rate, plus its latency once. Each build is served with its zip's
-precompressed copies (brotli, which Chromium accepts, where the zip has them) and gzip for the
-rest, as a host compresses it; with --gzip, gzip alone (the brotli copies left out); with
---as-shipped, each as its own zip has it (a zip without precompressed copies is sent
-uncompressed, as scripts/web.sh --serve sent it then). Reports each build's times, their
-medians and the ratio; judges nothing.
-Usage: phone_bench.py [--gzip | --as-shipped] BEFORE.zip AFTER.zip [ROUNDS]   (web zips of
-scripts/web.sh)"""
+"""The page's start on a phone's means: headless Chromium as a phone (393 x 852, three device
+pixels to a CSS pixel, touch) with its processor slowed four times, on the tree's phone link
+(10 Mbit/s, 40 ms) and on slow 4G (1.6 Mbit/s, a 150 ms round trip), from navigation until the
+setup window is drawn and takes input. Each visit is a first one, in a browser of its own; the
+builds take turns. Each site is served as packaging/web/serve.py serves it, with the
+precompressed copies it ships. Beside each time, the transfer floor: the bytes received until
+then at the link's rate, plus one round trip. With --old, the Qt page of before beside the page.
+Reports the times and their medians; judges nothing.
+Usage: phone_bench.py SITE_FOLDER [--old OLD_SITE_FOLDER] [--profile phone|slow-4g] [ROUNDS]"""
 
-import glob
 import os
 import shutil
 import statistics
 import sys
 import tempfile
-import zipfile
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server, compress_like_a_host  # noqa: E402
+from rig_extra import PHONE, PROFILES, Browser, Server, emulate_phone, setup_up_at, slow_down, with_probe  # noqa: E402
 
-SLOWDOWN = 4
-BITS_PER_SECOND = 10_000_000
-LATENCY_MS = 40
+# Kept for trace.py, which times the start's steps on the tree's phone.
+SLOWDOWN = PROFILES["phone"]["cpu"]
+BITS_PER_SECOND = PROFILES["phone"]["bits"]
+LATENCY_MS = PROFILES["phone"]["latency"]
+
+SENT = """
+return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+  .filter(e => e.startTime <= arguments[0]).reduce((n, e) => n + e.transferSize, 0);
+"""
 
 
-def first_paint(origin):
-    browser = Browser("en-US")
+def first_visit(address, profile):
+    browser = with_probe(Browser("en-US", ratio=3, size=PHONE))
     try:
-        driver = browser.driver
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": SLOWDOWN})
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": False, "latency": LATENCY_MS,
-            "downloadThroughput": BITS_PER_SECOND / 8, "uploadThroughput": BITS_PER_SECOND / 8})
-        painted = browser.open(origin, timeout=180)
-        # What the link carried until then: the page and every file it fetched, as sent.
-        sent = browser.script(
-            "return performance.getEntriesByType('navigation').concat("
-            "performance.getEntriesByType('resource'))"
-            ".filter(e => e.responseEnd <= arguments[0]).reduce((n, e) => n + e.transferSize, 0)",
-            painted)
-        return painted, sent
+        emulate_phone(browser, PHONE)
+        slow_down(browser, profile)
+        browser.navigate(address)
+        at = setup_up_at(browser, timeout=240)["at"]
+        sent = browser.script(SENT, at)
+        means = PROFILES[profile]
+        return at, sent, sent * 8 * 1000 / means["bits"] + means["latency"]
     finally:
         browser.close()
 
 
+def option(arguments, name):
+    if name not in arguments:
+        return None
+    at = arguments.index(name)
+    value = arguments[at + 1]
+    del arguments[at:at + 2]
+    return value
+
+
 def main():
     arguments = sys.argv[1:]
-    as_shipped = arguments[:1] == ["--as-shipped"]
-    gzip_only = arguments[:1] == ["--gzip"]
-    if as_shipped or gzip_only:
-        arguments = arguments[1:]
-    if len(arguments) not in (2, 3):
+    old = option(arguments, "--old")
+    profiles = [option(arguments, "--profile")] if "--profile" in arguments else list(PROFILES)
+    if len(arguments) not in (1, 2) or any(p not in PROFILES for p in profiles):
         sys.exit(__doc__)
-    rounds = int(arguments[2]) if len(arguments) == 3 else 5
+    site, rounds = arguments[0], max(5, int(arguments[1]) if len(arguments) == 2 else 5)
     root = tempfile.mkdtemp(prefix="kelvane-phone-bench.")
     try:
-        builds = ("before", "after")
-        for name, zip_path in zip(builds, arguments[:2]):
-            with zipfile.ZipFile(zip_path) as archive:
-                archive.extractall(os.path.join(root, name))
-            if gzip_only:
-                for copy in glob.glob(os.path.join(root, name, "**", "*.br"), recursive=True):
-                    os.remove(copy)
-            if not as_shipped:
-                compress_like_a_host(os.path.join(root, name))
+        builds = ["page"] + (["old"] if old else [])
+        shutil.copytree(site, os.path.join(root, "page"))
+        if old:
+            shutil.copytree(old, os.path.join(root, "old"))
         server = Server(root)
-        times = {name: [] for name in builds}
-        floors = {name: [] for name in builds}
         try:
-            for round_number in range(rounds):
-                order = builds if round_number % 2 == 0 else builds[::-1]
-                for name in order:
-                    painted, sent = first_paint("%s/%s/kelvane/" % (server.origin, name))
-                    times[name].append(painted)
-                    # The transfer floor: the bytes sent, at the link's rate, and its latency once.
-                    floors[name].append(sent * 8 * 1000 / BITS_PER_SECOND + LATENCY_MS)
-                    print("  round %d, %-6s %6.0f ms, %d bytes sent (floor %.0f ms)" % (
-                        round_number + 1, name, painted, sent, floors[name][-1]), flush=True)
+            for profile in profiles:
+                means = PROFILES[profile]
+                times = {name: [] for name in builds}
+                floors = {name: [] for name in builds}
+                for round_number in range(rounds):
+                    order = builds if round_number % 2 == 0 else builds[::-1]
+                    for name in order:
+                        at, sent, floor = first_visit("%s/%s/" % (server.origin, name), profile)
+                        times[name].append(at)
+                        floors[name].append(floor)
+                        print("  %s, round %d, %-4s %6.0f ms, %d bytes before (floor %.0f ms)" % (
+                            profile, round_number + 1, name, at, sent, floor), flush=True)
+                line = "web: the setup window drawn and taking input on %s (%d x CPU, %.1f Mbit/s, %d ms)," \
+                       " median of %d:" % (profile, means["cpu"], means["bits"] / 1e6, means["latency"], rounds)
+                for name in builds:
+                    line += " %s %.0f ms (floor %.0f)" % (name, statistics.median(times[name]),
+                                                          statistics.median(floors[name]))
+                print(line)
         finally:
             server.close()
-        medians = {name: statistics.median(times[name]) for name in builds}
-        for name in builds:
-            floor = statistics.median(floors[name])
-            print("  %-6s %s: minimum %.0f, median %.0f, maximum %.0f ms; transfer floor %.0f ms,"
-                  " the median %.2f x it" % (
-                      name, ", ".join("%.0f" % t for t in times[name]), min(times[name]),
-                      medians[name], max(times[name]), floor, medians[name] / floor))
-        print("web: first paint on a phone's means (%s), median of %d: before %.0f ms, after %.0f"
-              " ms: %.2f x" % (
-                  "each as shipped" if as_shipped else "gzip" if gzip_only else "brotli where shipped",
-                  rounds, medians["before"], medians["after"], medians["after"] / medians["before"]))
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

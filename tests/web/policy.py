@@ -4,8 +4,11 @@ carries the policy exactly as the game's index.html does, served with no header,
 the policy must refuse: an inline script, eval(), a fetch and an image from another origin (a
 live server: only the policy can stop them). Each engine must refuse all four and report each
 to the page. The host's header (packaging/web/serve.py) is the page's policy with the framing
-rule added. The game's own pages are played under the policy elsewhere (play.py, engines.py,
-phone.py, storm.py): their server fails on any breach reported.
+rule added. Then the game itself in each engine, started and a move played: every request it
+made (its resource timing, and in Chromium every request the DevTools protocol saw, those the
+policy blocked included) is to its own origin, and nothing breached its policy. The game's
+pages are played under the policy elsewhere too (play.py, engines.py, phone.py): their server
+fails on any breach reported.
 Usage: policy.py SITE_FOLDER"""
 
 import json
@@ -14,6 +17,7 @@ import re
 import shutil
 import sys
 import tempfile
+import time
 import urllib.request
 
 from PIL import Image
@@ -86,6 +90,46 @@ def check_engine(name, browser, origin):
     print("web: policy in %s: inline script, eval, a fetch and an image off the origin refused" % name)
 
 
+OWN_ORIGIN = """
+const entries = performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"));
+return {origin: location.origin, urls: entries.map((e) => e.name),
+        violations: globalThis.kelvaneViolations || []};
+"""
+
+# The violations the page hears of, in engines whose driver cannot add a script before the page's.
+LISTEN = """
+globalThis.kelvaneViolations = globalThis.kelvaneViolations || [];
+document.addEventListener("securitypolicyviolation", (e) => kelvaneViolations.push(e.violatedDirective + " " + e.blockedURI));
+"""
+
+
+def game_stays_home(name, browser, origin):
+    """The game started and a move played: nothing fetched off the page's origin."""
+    # Only what this page asks for: what the browser fetched before (its new tab) is not the game's.
+    browser.collect_logs()
+    browser.requests = []
+    browser.open(origin + "/")
+    browser.script(LISTEN)
+    browser.click_on("#FMain-BStart")
+    browser.until(lambda: browser.script("return !document.getElementById('FGame').hidden"),
+                  "the game window in " + name, 20)
+    free = browser.script("return [...document.querySelectorAll('#FGame button')].find((b) =>"
+                          " /^FGame-[ABC][123]$/.test(b.id) && /empty$/.test(b.getAttribute('aria-label')"
+                          " || b.textContent.trim())).id")
+    browser.click_on("#" + free)
+    time.sleep(1)
+    found = browser.script(OWN_ORIGIN)
+    # Chromium's driver also has every request its DevTools log saw.
+    browser.collect_logs()
+    urls = found["urls"] + getattr(browser, "requests", [])
+    away = sorted({u for u in urls if not u.startswith(found["origin"] + "/") and u != found["origin"]
+                   and not u.startswith(("data:", "blob:"))})
+    assert found["origin"] == origin, (found["origin"], origin)
+    assert not away, "the game in %s asked for files off its origin: %s" % (name, away)
+    assert not found["violations"], "the game in %s breached its policy: %s" % (name, found["violations"])
+    print("web: policy: the game in %s fetched %d files, all from its own origin" % (name, len(set(urls))))
+
+
 def main():
     site = sys.argv[1]
     policy = page_policy(site)
@@ -112,23 +156,32 @@ def main():
         Image.new("RGB", (1, 1)).save(os.path.join(folder, "dot.png"))
         # No index.html here: the server sends no policy of its own, the page's meta alone holds.
         server = Server(folder)
+        game = Server(site)
         display = Display()
         try:
-            chromium = Browser("en-US")
+            chromium = Browser("en-US", size=(1280, 900))
             try:
                 check_engine("Chromium", chromium, server.origin)
+            finally:
+                chromium.close()
+            chromium = Browser("en-US", size=(1280, 900))
+            try:
+                game_stays_home("Chromium", chromium, game.origin)
             finally:
                 chromium.close()
             for engine in (Firefox, WebKit):
                 browser = engine(display)
                 try:
                     check_engine(engine.__name__, browser, server.origin)
+                    game_stays_home(engine.__name__, browser, game.origin)
                 finally:
                     browser.close()
         finally:
             display.close()
+            # The test page's breaches are wanted; the game's server fails on any.
             server.violations.clear()
             server.close()
+            game.close()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 

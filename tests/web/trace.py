@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
 """Where the page's start goes, step by step, in headless Chromium: for each visit (a first one,
-in a browser of its own) the times after navigation of the page's last byte, the program's
-first and last byte (kelvane.wasm), its script loaded, compiled, instantiated, main() entered
-(page.js's marks), the language's catalogue in, the fonts registered, the windows built, the
-setup window's first paint and the page's bridges made after it (the program's marks); then
-the median of each step. The bare form makes only the page's marks: its own steps show as "-". With
---phone, on a phone's means as phone_bench.py sets them (the processor slowed four times,
-10 Mbit/s, 40 ms); with --bare BUILD, the bare Qt form of bench/bare_form.cpp on the same page
-beside the game. A benchmark: judges nothing.
-Usage: trace.py SITE_FOLDER [--phone] [--bare BARE_FORM_BUILD_FOLDER] [ROUNDS]"""
+in a browser of its own) the times after navigation of the page's last byte, each file's last
+byte (scripts, the WebAssembly module, stylesheets, pictures, catalogues), the module's
+instantiation asked, the page's own kelvane-* performance marks, the first contentful paint,
+the frame that first showed the setup window and when it took input; then the median of each
+step over the rounds. With --phone, on the tree's phone (393 x 852 at three device pixels to
+a pixel, the processor slowed four times, 10 Mbit/s, 40 ms); with --old, the Qt page of before
+beside it. A benchmark: judges nothing.
+Usage: trace.py SITE_FOLDER [--phone] [--old OLD_SITE_FOLDER] [ROUNDS]"""
 
 import os
 import shutil
@@ -17,38 +16,38 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import Browser, Server, compress_like_a_host  # noqa: E402
-from phone_bench import BITS_PER_SECOND, LATENCY_MS, SLOWDOWN  # noqa: E402
-
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "web"))
-import seal  # noqa: E402
-
-STEPS = ("page", "wasm first byte", "wasm last byte", "script", "compiled", "instantiated", "main",
-         "catalogue", "fonts", "windows", "first paint", "bridges")
+from rig_extra import PHONE, Browser, Server, emulate_phone, setup_up_at, slow_down, with_probe  # noqa: E402
 
 READ = """
-const resource = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
-const mark = (name) => (performance.getEntriesByName(name, "mark")[0] || {}).startTime;
-const wasm = resource("/kelvane.wasm") || {};
-return [performance.getEntriesByType("navigation")[0].responseEnd, wasm.responseStart, wasm.responseEnd,
-        mark("kelvane-script"), mark("kelvane-compiled"), mark("kelvane-instantiated"),
-        mark("kelvane-main"), mark("kelvane-catalogue"), mark("kelvane-fonts"),
-        mark("kelvane-windows"), mark("first-paint"), mark("kelvane-bridges")];
+const steps = {};
+steps["page's last byte"] = performance.getEntriesByType("navigation")[0].responseEnd;
+for (const e of performance.getEntriesByType("resource")) {
+  const name = new URL(e.name).pathname.split("/").slice(2).join("/") || e.name;
+  steps["got " + name] = e.responseEnd;
+}
+for (const m of performance.getEntriesByType("mark"))
+  if (m.name.startsWith("kelvane") || m.name === "first-paint") steps["mark " + m.name] = m.startTime;
+const fcp = performance.getEntriesByName("first-contentful-paint", "paint")[0];
+if (fcp) steps["first contentful paint"] = fcp.startTime;
+const p = globalThis.kelvaneProbe || {};
+(p.instantiated || []).forEach((t, i) => { steps["instantiate asked" + (i ? " " + (i + 1) : "")] = t; });
+if (p.frame != null) steps["setup window's frame"] = p.frame;
+if (p.drawn != null) steps["setup window drawn"] = p.drawn;
+return steps;
 """
 
 
 def visit(address, phone):
-    browser = Browser("en-US")
+    browser = with_probe(Browser("en-US", ratio=3 if phone else 1, size=PHONE if phone else (1280, 900)))
     try:
         if phone:
-            driver = browser.driver
-            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": SLOWDOWN})
-            driver.execute_cdp_cmd("Network.enable", {})
-            driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-                "offline": False, "latency": LATENCY_MS,
-                "downloadThroughput": BITS_PER_SECOND / 8, "uploadThroughput": BITS_PER_SECOND / 8})
-        browser.open(address, timeout=180)
-        return browser.script(READ)
+            emulate_phone(browser, PHONE)
+            slow_down(browser, "phone")
+        browser.navigate(address)
+        at = setup_up_at(browser, timeout=240)["at"]
+        steps = browser.script(READ)
+        steps["drawn and taking input"] = at
+        return steps
     finally:
         browser.close()
 
@@ -57,49 +56,35 @@ def main():
     arguments = sys.argv[1:]
     phone = "--phone" in arguments
     arguments = [a for a in arguments if a != "--phone"]
-    bare = None
-    if "--bare" in arguments:
-        at = arguments.index("--bare")
-        bare = arguments[at + 1]
+    old = None
+    if "--old" in arguments:
+        at = arguments.index("--old")
+        old = arguments[at + 1]
         del arguments[at:at + 2]
     if len(arguments) not in (1, 2):
         sys.exit(__doc__)
     site, rounds = arguments[0], int(arguments[1]) if len(arguments) == 2 else 5
     root = tempfile.mkdtemp(prefix="kelvane-trace.")
     try:
-        builds = ["game"] + (["bare"] if bare else [])
-        for name in builds:
-            shutil.copytree(site, os.path.join(root, name))
-        if bare:
-            for suffix in (".js", ".wasm"):
-                for copy in (".gz", ".br"):
-                    path = os.path.join(root, "bare", "kelvane" + suffix + copy)
-                    if os.path.exists(path):
-                        os.remove(path)
-                shutil.copy(os.path.join(bare, "kelvane_bare_form" + suffix),
-                            os.path.join(root, "bare", "kelvane" + suffix))
-            if seal.checks_files(os.path.join(root, "bare")):
-                seal.seal(os.path.join(root, "bare"))
-        for name in builds:
-            compress_like_a_host(os.path.join(root, name))
+        builds = [("page", site)] + ([("old", old)] if old else [])
+        for name, folder in builds:
+            shutil.copytree(folder, os.path.join(root, name))
         server = Server(root)
-        times = {name: [] for name in builds}
         try:
-            for round_number in range(rounds):
-                order = builds if round_number % 2 == 0 else builds[::-1]
-                for name in order:
-                    times[name].append(visit("%s/%s/" % (server.origin, name), phone))
+            for name, _ in builds:
+                visits = [visit("%s/%s/" % (server.origin, name), phone) for _ in range(rounds)]
+                steps = {}
+                for found in visits:
+                    for step, value in found.items():
+                        steps.setdefault(step, []).append(value)
+                print("web: the start of the %s, step by step, %s, median of %d (ms after navigation):"
+                      % ("page" if name == "page" else "Qt page of before",
+                         "on a phone's means" if phone else "on this desktop", rounds))
+                for step, values in sorted(steps.items(), key=lambda item: statistics.median(item[1])):
+                    print("  %8.0f  %s%s" % (statistics.median(values), step,
+                                             "" if len(values) == rounds else " (%d of the visits)" % len(values)))
         finally:
             server.close()
-        print("web: the start, step by step, %s, median of %d (ms after navigation):"
-              % ("on a phone's means" if phone else "on this desktop", rounds))
-        print("  %-16s %s" % ("", "".join("%10s" % name for name in builds)))
-        for step, label in enumerate(STEPS):
-            cells = []
-            for name in builds:
-                values = [visit_times[step] for visit_times in times[name] if visit_times[step] is not None]
-                cells.append("%10.0f" % statistics.median(values) if values else "%10s" % "-")
-            print("  %-16s %s" % (label, "".join(cells)))
     finally:
         shutil.rmtree(root, ignore_errors=True)
 

@@ -7,18 +7,21 @@ the second return, the worker's cache holds exactly its files, and the game play
 Last-Modified alone (python3 -m http.server, default nginx), with Cache-Control:
 max-age=3600, and with entity tags. A first visit downloads each file once.
 
-Then the updates that go wrong: the connection cut in the middle of a file, a file cut short,
-a file with other bytes. The player keeps the old release whole, online and with no server at
-all, and gets the new one whole once the host serves it right.
+Then the updates that go wrong: the connection cut in the middle of the WebAssembly module, the
+page's first script module cut short, its stylesheet with other bytes. The player keeps the old
+release whole, online and with no server at all, and gets the new one whole once the host
+serves it right.
 
-The two releases are the built page with a marker in the page, its script, the program's
-script and the program (a custom section), sealed again (packaging/web/seal.py).
+The two releases are the built page with a marker in the page, in each of its script modules
+and in the WebAssembly module (a custom section, read back through the page's own fetch),
+sealed again (packaging/web/seal.py).
 Usage: update.py SITE_FOLDER [last-modified | max-age | etag | cut | short | wrong]..."""
 
 import gzip
 import io
 import json
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -26,7 +29,6 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from page import Browser, Server  # noqa: E402
-from play import CELL, cell_origin, start_by_keys  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "web"))
 import seal  # noqa: E402
@@ -44,10 +46,31 @@ def leb128(number):
             return bytes(out)
 
 
+def site_files(site):
+    """The page's own files by kind: its WebAssembly module, its script modules (the worker
+    aside), the module index.html starts, and its stylesheets."""
+    names = []
+    for root, _, files in os.walk(site):
+        for name in files:
+            if not name.endswith((".br", ".gz")):
+                names.append(os.path.relpath(os.path.join(root, name), site).replace(os.sep, "/"))
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as page:
+        html = page.read()
+    started = re.findall(r'<script[^>]*type="?module"?[^>]*src="?([^" >]+)', html) + \
+        re.findall(r'<script[^>]*src="?([^" >]+)"?[^>]*type="?module', html)
+    modules = sorted(n for n in names if n.endswith((".js", ".mjs")) and n != "sw.js")
+    wasm = sorted(n for n in names if n.endswith(".wasm"))
+    assert len(wasm) == 1, "the page has %d WebAssembly modules: %s" % (len(wasm), wasm)
+    assert started, "index.html starts no script module"
+    return {"wasm": wasm[0], "modules": modules, "first": started[0].lstrip("./"),
+            "styles": sorted(n for n in names if n.endswith(".css"))}
+
+
 def make_release(site, folder, marker, days_ago):
     """The built page as release MARKER, its files dated DAYS_AGO back. Returns what its worker
     keeps: {"release": name, "files": {file: sha256}}."""
     shutil.copytree(site, folder)
+    kinds = site_files(site)
 
     def rewrite(name, change):
         path = os.path.join(folder, name)
@@ -62,15 +85,19 @@ def make_release(site, folder, marker, days_ago):
                     with open(path + suffix, "wb") as packed:
                         packed.write(gzip.compress(data, compresslevel=6, mtime=0))
 
-    rewrite("index.html", lambda data: data.replace(
-        b'<meta charset="utf-8">', b'<meta charset="utf-8">\n<meta name="kelvane-release" content="%s">'
-        % marker.encode(), 1))
-    rewrite("page.js", lambda data: data + b'globalThis.kelvanePageRelease = "%s";\n' % marker.encode())
-    rewrite("kelvane.js", lambda data: data + b'\nglobalThis.kelvaneProgramRelease = "%s";\n' % marker.encode())
+    rewrite("index.html", lambda data: re.sub(
+        rb"(<meta charset=\"?utf-8\"?>)", rb'\1\n<meta name="kelvane-release" content="%s">' % marker.encode(),
+        data, count=1, flags=re.IGNORECASE))
+    for module in kinds["modules"]:
+        rewrite(module, lambda data, m=module: data + (
+            b'\nglobalThis.kelvaneReleases = Object.assign(globalThis.kelvaneReleases || {}, {"%s": "%s"});\n'
+            % (m.encode(), marker.encode())))
     name, payload = b"kelvane-release", marker.encode()
     body = leb128(len(name)) + name + payload
-    rewrite("kelvane.wasm", lambda data: data + b"\x00" + leb128(len(body)) + body)
+    rewrite(kinds["wasm"], lambda data: data + b"\x00" + leb128(len(body)) + body)
     seal.seal(folder)
+    # The worker's precompressed copies are the old worker's: made again from the sealed one.
+    rewrite("sw.js", lambda data: data)
     stamp = time.time() - days_ago * DAY
     for root, _, files in os.walk(folder):
         for file_name in files:
@@ -79,7 +106,7 @@ def make_release(site, folder, marker, days_ago):
         text = worker.read()
     files = json.loads(seal.FILES_LINE.search(text).group(1))
     release = seal.RELEASE_LINE.search(text).group(0).split('"')[1]
-    return {"marker": marker, "release": release, "files": files}
+    return {"marker": marker, "release": release, "files": files, "kinds": kinds}
 
 
 class Host(serve.PageHandler):
@@ -165,18 +192,36 @@ return (async () => {
 })();
 """
 
+# The releases the page runs: its own marker, each script module's that ran, and the
+# WebAssembly module's as the page's fetch gets it (the worker's copy once it serves the page;
+# on a first visit the browser's, so that the check downloads nothing again).
 RELEASE_SEEN = """
 const meta = document.querySelector("meta[name=kelvane-release]");
-return [meta ? meta.content : null, globalThis.kelvanePageRelease || null,
-        globalThis.kelvaneProgramRelease || null];
+const modules = globalThis.kelvaneReleases || {};
+return (async () => {
+  let wasm = null;
+  try {
+    const module = await WebAssembly.compile(await (await fetch(arguments[0], {cache: "force-cache"})).arrayBuffer());
+    const sections = WebAssembly.Module.customSections(module, "kelvane-release");
+    wasm = sections.length ? new TextDecoder().decode(sections[0]) : null;
+  } catch (error) {
+    wasm = "unread: " + error;
+  }
+  return {page: meta ? meta.content : null, modules, wasm};
+})();
 """
+
+CELL_NAMES = "[...document.querySelectorAll('#FGame button[id^=FGame-]')].filter((b) => /^FGame-[ABC][123]$/.test(b.id))"
+FILLED = "return %s.filter((b) => !/empty$/.test(b.getAttribute('aria-label') || b.textContent.trim())).length" % CELL_NAMES
+FIRST_FREE = "return %s.find((b) => /empty$/.test(b.getAttribute('aria-label') || b.textContent.trim())).id" % CELL_NAMES
 
 
 class Player:
     """One browser, its player coming back to the page in new tabs."""
 
-    def __init__(self):
-        self.browser = Browser("en-US")
+    def __init__(self, kinds):
+        self.kinds = kinds
+        self.browser = Browser("en-US", size=(1280, 900))
 
     def visit(self, origin, new_tab=True):
         """Opens the page (in a new tab, the old one closed first) and returns the release it
@@ -190,9 +235,11 @@ class Player:
             driver.close()
             driver.switch_to.window(fresh)
         self.browser.open(origin + "/")
-        seen = self.browser.script(RELEASE_SEEN)
-        assert len(set(seen)) == 1, "the page runs a mix of releases: %s" % seen
-        return seen[0]
+        seen = self.browser.script(RELEASE_SEEN, self.kinds["wasm"])
+        markers = {seen["page"], seen["wasm"]} | set(seen["modules"].values())
+        assert len(markers) == 1 and self.kinds["first"] in seen["modules"], \
+            "the page runs a mix of releases: %s" % seen
+        return seen["page"]
 
     def worker(self, look_for_update=False):
         return self.browser.script(WORKER, look_for_update)
@@ -207,23 +254,18 @@ class Player:
         return self.browser.script(CACHES)
 
     def plays(self):
-        """The game starts and a move is answered."""
-        self.browser.settle(0.3)
-        before = start_by_keys(self.browser)
-        self.browser.settle(0.3)
-        # The computer may have taken a corner: the other one is free then.
-        for row, col in ((0, 0), (2, 2)):
-            x, y = cell_origin(row, col)
-            self.browser.click(x + CELL // 2, y + CELL // 2)
-            try:
-                self.browser.wait_for_announcement(lambda text: text != before, "an answer to a move", 5)
-                break
-            except AssertionError:
-                pass
-        else:
-            raise AssertionError("no answer to a move; the live region still says %r; the page runs %s"
-                                 % (before, self.browser.script(RELEASE_SEEN)))
-        refused = self.browser.violations()
+        """The game starts by a click and a move is answered."""
+        browser = self.browser
+        browser.settle(0.2)
+        browser.click_on("#FMain-BStart")
+        browser.until(lambda: browser.script("return !document.getElementById('FGame').hidden"),
+                      "the game window; the page runs %s" % browser.script(RELEASE_SEEN, self.kinds["wasm"]))
+        before = browser.script(FILLED)
+        free = browser.script(FIRST_FREE)
+        browser.click_on("#" + free)
+        browser.until(lambda: browser.script(FILLED) > before or browser.script(
+            "return document.getElementById('FWin').open"), "an answer to a move on " + free, 10)
+        refused = browser.violations()
         assert not refused, "the page's policy refused: %s" % refused
 
     def close(self):
@@ -280,7 +322,7 @@ def replaced_whole(site_a, site_b, old, new, work, label, handler):
     live = os.path.join(work, "live-" + label)
     shutil.copytree(site_a, live)
     server = Server(live, handler)
-    player = Player()
+    player = Player(old["kinds"])
     try:
         files, size = first_visit(player, server, handler, old)
         print("web: update (%s): the first visit downloaded %d files once each, %d bytes"
@@ -311,7 +353,7 @@ def broken_update(site_a, site_b, old, new, work, file_name, fault, offline):
     live = os.path.join(work, "live-%s-%s" % (fault, file_name.replace("/", "-")))
     shutil.copytree(site_a, live)
     server = Server(live, handler)
-    player = Player()
+    player = Player(old["kinds"])
     try:
         first_visit(player, server, handler, old)
         handler.faults[file_name] = fault
@@ -346,7 +388,8 @@ def broken_update(site_a, site_b, old, new, work, file_name, fault, offline):
 HOSTS = {"last-modified": ("Last-Modified alone", {}),
          "max-age": ("Cache-Control: max-age=3600", {"cache_control": "max-age=3600"}),
          "etag": ("entity tags", {"etags": True})}
-FAULTS = {"cut": ("kelvane.wasm", True), "short": ("kelvane.js", False), "wrong": ("page.css", False)}
+# Which file the host breaks for each fault, and whether the old release is then played offline.
+FAULTS = {"cut": ("wasm", True), "short": ("first", False), "wrong": ("styles", False)}
 
 
 def main():
@@ -363,7 +406,8 @@ def main():
                 label, settings = HOSTS[name]
                 replaced_whole(site_a, site_b, old, new, work, label, host(**settings))
             else:
-                file_name, offline = FAULTS[name]
+                kind, offline = FAULTS[name]
+                file_name = old["kinds"][kind] if kind != "styles" else old["kinds"]["styles"][0]
                 broken_update(site_a, site_b, old, new, work, file_name, name, offline)
     finally:
         shutil.rmtree(work, ignore_errors=True)
