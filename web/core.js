@@ -41,13 +41,22 @@ export function memoryBytes() {
   return exports.memory.buffer.byteLength;
 }
 
-// The arguments into the core's input buffer: a string, NUL-separated strings, or bytes.
+// The arguments into the core's input buffer: texts, each after its length in four bytes
+// (so that a text may hold any character), or the bytes of a catalogue as they are.
 function put(args) {
   let bytes;
   if (args instanceof Uint8Array) {
     bytes = args;
   } else {
-    bytes = encoder.encode(Array.isArray(args) ? args.join("\0") : args || "");
+    const texts = (Array.isArray(args) ? args : [args || ""]).map((text) => encoder.encode(text));
+    bytes = new Uint8Array(texts.reduce((sum, text) => sum + 4 + text.length, 0));
+    const view = new DataView(bytes.buffer);
+    let at = 0;
+    for (const text of texts) {
+      view.setUint32(at, text.length, true);
+      bytes.set(text, at + 4);
+      at += 4 + text.length;
+    }
   }
   const at = exports.kv_input(bytes.length);
   new Uint8Array(exports.memory.buffer, at, bytes.length).set(bytes);
@@ -66,11 +75,11 @@ export const useCatalogue = (bytes) => call("kv_catalogue", bytes || new Uint8Ar
 // The catalogue for the browser's languages among the page's: "" for the designed English.
 export const chooseCatalogue = (tags, names) => call("kv_choose", [...tags, "", ...names]).name;
 export const translate = (pairs) => call("kv_translate", pairs.flat()).texts;
-export const texts = () => call("kv_texts", "");
-export const pictures = (style, piece) => call("kv_pictures", "", style, piece);
+export const texts = () => call("kv_texts", []);
+export const pictures = (style, piece) => call("kv_pictures", [], style, piece);
 export const previewName = (player, piece) => call("kv_preview_name", [player, piece]).name;
 export const start = (onePlayer, player1, player2) => call("kv_start", [player1, player2], onePlayer ? 1 : 0);
 export const newGame = (player1, player2, picture1, picture2) =>
   call("kv_new_game", [player1, player2], picture1, picture2);
-export const play = (square) => call("kv_play", "", square);
+export const play = (square) => call("kv_play", [], square);
 export const playing = () => exports.kv_playing() !== 0;

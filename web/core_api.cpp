@@ -1,7 +1,7 @@
 // The page's way into the game's core: a thin C interface over core/ and rules/ for the
 // page's script (web/core.js). It decides nothing itself; it only carries texts in and out of
 // the module's memory. Every text is UTF-8. A call reads its arguments from the input buffer
-// (kv_input), NUL-separated where there are several, and writes its answer, a small JSON
+// (kv_input), each text with its length before it, and writes its answer, a small JSON
 // object, to the output buffer (kv_output), returning the answer's length.
 
 #include "core/Catalogue.h"
@@ -42,17 +42,22 @@ std::optional<rules::Game> game;
 std::string sideNames[2];
 int sidePictures[2] = {0, 1};
 
-// The input's NUL-separated fields.
+// The input's fields, each its length (four bytes, least significant first) and its bytes,
+// so that a name holds any character, a NUL too; a field cut short ends the list.
 std::vector<std::string_view> fields() {
     std::vector<std::string_view> out;
     std::string_view rest = input;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\0');
-        out.push_back(rest.substr(0, end));
-        if (end == std::string_view::npos) {
+    while (rest.size() >= 4) {
+        std::size_t length = 0;
+        for (int i = 3; i >= 0; --i) {
+            length = length << 8 | static_cast<unsigned char>(rest[static_cast<std::size_t>(i)]);
+        }
+        rest.remove_prefix(4);
+        if (length > rest.size()) {
             break;
         }
-        rest.remove_prefix(end + 1);
+        out.push_back(rest.substr(0, length));
+        rest.remove_prefix(length);
     }
     return out;
 }
@@ -204,9 +209,9 @@ __attribute__((export_name("kv_choose"))) int kv_choose() {
     std::vector<std::string> names;
     bool inNames = false;
     for (const std::string_view f : all) {
-        if (f.empty()) {
+        if (f.empty() && !inNames) {
             inNames = true;
-        } else {
+        } else if (!f.empty()) {
             (inNames ? names : tags).emplace_back(f);
         }
     }

@@ -67,6 +67,12 @@ for (let clock = 0; clock < 200; ++clock) {
 }
 assert.ok(outcomes.size >= 2, [...outcomes].join(" | "));
 
+// A name holding a NUL, a quote and markup reaches the core whole and comes back as typed.
+const odd = 'A\u0000"<b>"\\';
+assert.equal(core.start(false, odd, "Bob").player1, odd);
+assert.equal(core.start(false, odd, odd).refused, 2);
+assert.equal(core.newGame(odd, "Bob", 0, 1).turn.includes(odd) || core.newGame("Bob", odd, 0, 1).turn.includes(odd), true);
+
 // A two-player game in which the last move completes two lines: both struck.
 now = 0;
 let game = core.newGame("Ann", "Bob", 2, 3);
