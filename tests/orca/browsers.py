@@ -31,7 +31,7 @@ class Chromium:
         self.profile = os.path.join(rig.scratch, "chromium-profile")
         port = free_port()
         self.process = rig.spawn("chromium", [
-            "/usr/bin/chromium", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+            "/usr/bin/chromium", "--no-sandbox", "--test-type", "--no-first-run", "--no-default-browser-check",
             "--disable-dev-shm-usage", "--disable-background-networking",
             "--disable-component-update", "--disable-sync", "--password-store=basic",
             "--force-renderer-accessibility", "--use-angle=swiftshader",

@@ -16,8 +16,8 @@ each computer move), so that a run's games come out the same each time.
 Prints the trimmed transcript of each browser.
 Usage: page.py SITE_FOLDER [chromium|firefox ...]"""
 
+import json
 import os
-import re
 import sys
 import time
 
@@ -107,20 +107,34 @@ class Page:
         return said
 
     def board(self):
-        return play.board_from_names(n.get_name() for n in self.find("push button"))
+        """The cells as the page names them; read from the page itself, since a modal result
+        dialog takes the cells out of the accessible tree."""
+        names = self.browser.evaluate(
+            "JSON.stringify(document.getElementById('FGame').hidden ? [] : "
+            "[...document.querySelectorAll('#FGame .cell')].map(c => c.getAttribute('aria-label')))")
+        return play.board_from_names(json.loads(names or "[]"))
 
     def dialog(self):
         found = [n for n in self.find("dialog") if tree.atspi().StateType.SHOWING in tree.states(n)]
         return found[0] if found else None
 
-    def move_focus(self, probe, what, limit=16):
-        """Tab (or Shift+Tab, whichever the designed order says is nearer) to a control."""
-        for key in ("Tab", "shift+Tab"):
-            for _ in range(limit):
-                focus = self.focused()
-                if focus and probe(*focus[:2]):
-                    return focus
-                self.press(key, quiet=0.6)
+    def move_focus(self, probe, what, limit=20):
+        """Tab forward or back, whichever way the page's order puts the control."""
+        Atspi = tree.atspi()
+        for _ in range(limit):
+            here = there = None
+            for index, (_, role, name, node) in enumerate(self.nodes()):
+                if role in UI_ROLES:
+                    continue
+                if Atspi.StateType.FOCUSED in tree.states(node):
+                    if probe(role, name):
+                        return role, name, node
+                    here = index
+                elif there is None and probe(role, name):
+                    there = index
+            if there is None:
+                raise RigError("no %s on the page" % what)
+            self.press("shift+Tab" if here is not None and there < here else "Tab", quiet=0.6)
         raise RigError("the keys never reached %s; focus on %r" % (what, self.focused()))
 
     def dump(self):
@@ -160,23 +174,39 @@ def load(page, address):
     caption_and_role(page, said, role, name, "on load")
     value = tree.text_of(node) if role == "entry" else None
     stray = sorted(o for o in options(page) if o in spoken(said) and o != name and o != value)
+    read_on = [e["text"] for e in rig.transcript.since(mark, ("sayall",))]
     found.check(not stray and "list item" not in spoken(said),
-                "on load nothing of the lists elsewhere is read: %r in %r" % (stray, said))
+                "on load only the focused control is read, nothing of the lists elsewhere: "
+                "%r in %r%s" % (stray, said, " (Orca read on from the focus: say all)" if read_on else ""))
     return role, name
 
 
 def setup_window(page):
-    """Tab through the setup window as it first shows, to Start Game."""
-    reached = []
-    for _ in range(14):
-        said = page.press("Tab")
-        role, name, node = page.wait_focused(lambda r, n: True, "a focused control")
-        reached.append((role, name))
-        caption_and_role(page, said, role, name, "Tab")
-        if (role, name) == ("push button", "Start Game"):
-            break
-    page.found.check(reached and reached[-1] == ("push button", "Start Game"),
-                     "Tab reaches Start Game: %r" % reached)
+    """Tab through the setup window as it first shows, from its first control to Start Game;
+    where Tab skipped controls, Shift+Tab back over them."""
+    Atspi = tree.atspi()
+    stops = [(r, n) for _, r, n, node in page.nodes()
+             if r in ROLE_WORDS and Atspi.StateType.ENABLED in tree.states(node)
+             and Atspi.StateType.FOCUSABLE in tree.states(node)
+             and (r != "radio button" or Atspi.StateType.CHECKED in tree.states(node))]
+    page.move_focus(lambda r, n: (r, n) == stops[0], "the setup window's first control %r" % (stops[0],))
+    reached = [stops[0]]
+    for key in ("Tab", "shift+Tab"):
+        for _ in range(len(stops) + 2):
+            said = page.press(key)
+            role, name, node = page.wait_focused(lambda r, n: True, "a focused control")
+            reached.append((role, name))
+            caption_and_role(page, said, role, name, key)
+            if (role, name) == (stops[-1] if key == "Tab" else stops[0]):
+                break
+        if key == "Tab":
+            forward = list(reached)
+            page.found.check(forward == stops, "Tab goes through the setup window in its order: "
+                             "%r, expected %r" % (forward, stops))
+            if forward == stops:
+                break
+    missing = [s for s in stops if s not in reached]
+    page.found.check(not missing, "every control of the setup window reached: missing %r" % missing)
     return reached
 
 
@@ -186,7 +216,7 @@ def choose_mode(page, caption):
     Atspi = tree.atspi()
     page.move_focus(lambda r, n: r == "radio button", "the mode's radio buttons")
     said = []
-    for key in ("Down", "Up", "space"):
+    for key in ("Down" if caption == "2 Player Game" else "Up", "space"):
         radio = page.find("radio button", caption)
         if radio and Atspi.StateType.CHECKED in tree.states(radio[0]):
             break
@@ -210,7 +240,6 @@ def two_names(page):
 
 def name_and_style(page):
     page.move_focus(lambda r, n: r == "entry" and n.startswith("Player Name"), "Player Name")
-    page.press("ctrl+a")
     page.press(text=NAME)
     typed = tree.text_of(page.focused()[2])
     page.found.check(typed == NAME, "the name typed into the field: %r" % typed)
@@ -253,6 +282,9 @@ def start_game(page, label):
 
 
 def one_game(page, aim, label):
+    """A game to the computer by Tab and Return on the cells, to the result dialog. Returns the
+    outcome, the last move and what the presses brought (Tab's passing over a cell is not a
+    press: it reads the cell as it is)."""
     found = page.found
     board, said = start_game(page, label)
     announced = list(said)
@@ -268,26 +300,32 @@ def one_game(page, aim, label):
         page.move_focus(lambda r, n, c=cell: r == "push button" and n.startswith(c + ", "),
                         "cell " + cell)
         said = page.press("Return", quiet=1.0)
-        announced += said
         after = until(page.board, "the cells after %s" % cell, 5)
         mine = mine or after[cell]
         found.check(after[cell] == mine, "%s: Return on %s took it: %r" % (label, cell, after))
-        for placed in (c for c in play.CELLS if after[c] and not board[c]):
-            phrase = "%s, %s" % (placed, after[placed])
-            found.check(count(said, phrase) == 1, "%s: the move %r spoken once, said %r"
-                        % (label, phrase, said))
-            last = phrase
+        placed = [c for c in play.CELLS if after[c] and not board[c]]
         board = after
-        if play.winner(board) or all(board.values()):
+        over = bool(play.winner(board) or all(board.values()))
+        if over:
+            until(page.dialog, "%s: the result dialog on AT-SPI" % label, 5)
+            # What the dialog's opening brings may come after the move's words have gone quiet.
+            mark = page.rig.transcript.mark()
+            page.rig.transcript.settle(2.5, 10)
+            said = said + page.rig.transcript.texts(mark)
+            page.lines[-1] = (page.lines[-1][0], said)
+        announced += said
+        for c in placed:
+            last = "%s, %s" % (c, board[c])
+            found.check(count(said, last) == 1, "%s: the move %r spoken once, said %r" % (label, last, said))
+        if over:
             break
-    dialog = until(page.dialog, "%s: the result dialog on AT-SPI" % label, 5)
-    lines = [n for _, r, n, _ in tree.walk(dialog) if r in ("label", "static", "paragraph") and n]
-    texts = [tree.text_of(node) for _, r, _, node in tree.walk(dialog) if r in ("static", "paragraph", "label")]
-    result = max([t for t in lines + texts if t and t not in ("Play Again", "Quit")] or [""], key=len)
+        found.check("%s's turn" % NAME in spoken(said), "%s: whose turn after %s, said %r" % (label, cell, said))
+    dialog = page.dialog()
+    result = (dialog.get_name() or "").strip() if dialog is not None else ""
     win = play.winner(board)
     outcome = "won" if win == mine else "lost" if win else "drawn"
-    found.check(result != "", "%s: the result dialog has its line" % label)
-    found.check(count(said, result.strip()) == 1, "%s (%s): the result %r spoken once, said %r"
+    found.check(result != "", "%s: the result dialog named by its line" % label)
+    found.check(result and count(said, result) == 1, "%s (%s): the result %r spoken once, said %r"
                 % (label, outcome, result, said))
     congratulations = count(said, "Congratulations")
     found.check(congratulations <= 1, "%s (%s): 'Congratulations' said %d times: %r"
@@ -297,24 +335,45 @@ def one_game(page, aim, label):
                     "said %r" % (label, outcome, said))
     found.check("Play Again" in spoken(said) and "push button" in spoken(said),
                 "%s: the result dialog's focused Play Again spoken, said %r" % (label, said))
-    # Each piece placed spoken once across the presses: Tab's passing over a cell is not counted.
+    return outcome, last, board, announced
+
+
+def each_move_once(page, label, board, heard):
+    """Over a game's presses and what closing its result brought, each piece spoken once."""
     for cell in play.CELLS:
         if board[cell]:
             phrase = "%s, %s" % (cell, board[cell])
-            found.check(count(announced, phrase) == 1, "%s: %r spoken once over the game's presses"
-                        % (label, phrase))
-    return outcome, last
+            page.found.check(count(heard, phrase) == 1, "%s: %r spoken once over the game, %d times"
+                             % (label, phrase, count(heard, phrase)))
 
 
 def play_again(page):
     said = page.press("Return", quiet=1.0)
     page.found.check(page.dialog() is None, "Play Again closes the result dialog")
+    page.found.check("Start Game" in spoken(said), "Play Again: the setup window's focused "
+                     "Start Game spoken, said %r" % said)
+    return said
+
+
+def quit_game(page):
+    page.move_focus(lambda r, n: (r, n) == ("push button", "Quit"), "Quit")
+    said = page.press("Return", quiet=1.5)
+    line = page.browser.evaluate("document.getElementById('ended').hidden ? '' : "
+                                 "document.getElementById('ended-line').textContent")
+    again = page.browser.evaluate("document.getElementById('ended-again').textContent")
+    page.found.check(bool(line), "Quit shows its page")
+    page.found.check(line and line in spoken(said) and again and again in spoken(said),
+                     "Quit's page spoken: its line %r and its focused button %r, said %r"
+                     % (line, again, said))
     return said
 
 
 def run_engine(rig, engine, origin):
     found = Findings(engine.name)
     browser = engine(rig, origin + "/pictures/00.png")
+    # The first page's own words over before the game's page opens.
+    rig.transcript.wait(lambda e: e["text"].startswith("Finished loading"), "the first page loaded", 30)
+    rig.transcript.settle(1.0, 10)
     page = Page(rig, browser, found)
     outcomes = []
     try:
@@ -324,13 +383,16 @@ def run_engine(rig, engine, origin):
         name_and_style(page)
         # Games to the computer until it has both beaten the player and lost to it.
         for number, aim in enumerate(("lose", "win", "win", "lose", "win"), 1):
-            outcome, last = one_game(page, aim, "game %d" % number)
+            label = "game %d" % number
+            outcome, last, board, heard = one_game(page, aim, label)
             outcomes.append("%s (last move %s)" % (outcome, last))
             if any(o.startswith("won") for o in outcomes) and any(o.startswith("lost") for o in outcomes):
+                each_move_once(page, label, board, heard)
                 break
-            play_again(page)
+            each_move_once(page, label, board, heard + play_again(page))
         found.check(any(o.startswith("won") for o in outcomes) and any(o.startswith("lost") for o in outcomes),
                     "the games saw a win and a loss: %r" % outcomes)
+        quit_game(page)
     except Exception as error:  # noqa: BLE001 - report, then the other browser
         found.check(False, "stopped: %s" % error)
         try:

@@ -55,7 +55,7 @@ def orca_settings():
 
 
 class Rig:
-    def __init__(self, name="rig", orca_debug=False):
+    def __init__(self, name="rig", orca_debug=bool(os.environ.get("KELVANE_ORCA_DEBUG"))):
         self.scratch = tempfile.mkdtemp(prefix="kelvane-orca-%s." % name)
         self.home = os.path.join(self.scratch, "home")
         self.prefs = os.path.join(self.home, ".local", "share", "orca")
