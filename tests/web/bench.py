@@ -2,7 +2,8 @@
 """First paint on a desktop, in headless Chromium at 1280 x 900: the page's setup window drawn
 and taking input, against a static HTML copy of it (static_copy.py: the same document, styles
 and pictures, no script), served the same way, each visit a first one in a browser of its own,
-the builds in turns. With --old, the Qt page of before beside them (its own marks: its first
+the builds in turns; beside it, when the setup window was first drawn (the page draws it from
+its HTML before its script has bound the input). With --old, the Qt page of before beside them (its own marks: its first
 paint and its bridges). Reports each build's times, medians and the ratio to the static copy;
 judges nothing.
 Usage: bench.py SITE_FOLDER [--old OLD_SITE_FOLDER] [ROUNDS]   (at least 5 rounds)"""
@@ -22,7 +23,8 @@ def first_visit(address):
     browser = with_probe(Browser("en-US", size=(1280, 900)))
     try:
         browser.navigate(address)
-        return setup_up_at(browser)["at"]
+        times = setup_up_at(browser)
+        return times["at"], times["drawn"] if times["drawn"] is not None else times["oldPaint"]
     finally:
         browser.close()
 
@@ -47,17 +49,21 @@ def main():
             builds.append("old")
         server = Server(root)
         times = {name: [] for name in builds}
+        drawn = {name: [] for name in builds}
         try:
             for round_number in range(rounds):
                 # Each build goes first in turn.
                 order = builds[round_number % len(builds):] + builds[:round_number % len(builds)]
                 for name in order:
-                    times[name].append(first_visit("%s/%s/" % (server.origin, name)))
+                    at, painted = first_visit("%s/%s/" % (server.origin, name))
+                    times[name].append(at)
+                    drawn[name].append(painted)
         finally:
             server.close()
         medians = {name: statistics.median(values) for name, values in times.items()}
         for name in builds:
-            print("  %-6s %s ms; median %.0f" % (name, ", ".join("%.0f" % t for t in times[name]), medians[name]))
+            print("  %-6s %s ms; median %.0f (first drawn: median %.0f)" % (
+                name, ", ".join("%.0f" % t for t in times[name]), medians[name], statistics.median(drawn[name])))
         line = "web: first paint on a desktop, median of %d: page %.0f ms, static copy %.0f ms: %.2f x" % (
             rounds, medians["page"], medians["static"], medians["page"] / medians["static"])
         if old:

@@ -6,7 +6,8 @@ taps as the DevTools protocol's touch events):
    (each frame scaled alike, their places relative to each other kept, the group wholly in
    view, centred, never drawn above its designed size), the result dialog with them;
  - a whole two-player game by taps to its result and Play Again (one tap sliding as a finger
-   does), and a one-player game against the computer by taps;
+   does), in English and in Arabic (mirrored), and a one-player game against the computer by
+   taps, after a refused name whose refusal is fitted with the windows;
  - the phone turned in the middle of a game and again under its result: fitted again each
    time, the game going on;
  - the phone's keyboard: a name field tapped takes the focus, words a phone keyboard inserts
@@ -163,12 +164,17 @@ def play_cells(phone, indices, slide_on=None):
         phone.until(lambda s, i=index: s["board"][i], "the tap on %s to place a piece" % CELLS[index])
 
 
-def two_player_game(server, shots, size, ratio):
-    phone = Phone(server, size, ratio)
-    where = "%dx%d at %d" % (size + (ratio,))
+def two_player_game(server, shots, size, ratio, language="en-US"):
+    phone = Phone(server, size, ratio, language=language)
+    where = "%dx%d at %d in %s" % (size + (ratio, language))
     try:
+        if language == "ar":
+            # The page in Arabic: mirrored inside each window, the group fitted as in English.
+            phone.browser.until(lambda: phone.browser.script(
+                "return document.documentElement.dir === 'rtl' && document.documentElement.lang"),
+                "the page in Arabic, right to left")
         scales = [phone.fitted(where + ", setup")]
-        phone.shot(shots, "setup")
+        phone.shot(shots, "setup-" + language)
         start_two_players(phone)
         scales.append(phone.fitted(where + ", game"))
         # Whoever the coin sent first takes the top row; the second tap slides a few pixels.
@@ -178,7 +184,7 @@ def two_player_game(server, shots, size, ratio):
         assert winner(board) == (0, 1, 2) and board[3] == board[4] != board[0] and not any(board[5:]), board
         scales.append(phone.fitted(where + ", result"))
         assert max(scales) - min(scales) < 1e-3, "%s: the scale changed between windows: %s" % (where, scales)
-        phone.shot(shots, "result")
+        phone.shot(shots, "result-" + language)
         phone.tap("FWin-Button1")
         phone.until(lambda s: s["frames"]["FMain"] and not s["frames"]["FGame"] and not s["result"],
                     "the setup window after Play Again")
@@ -190,11 +196,32 @@ def two_player_game(server, shots, size, ratio):
 
 def one_player_game(server, shots, size):
     """Against the computer, by taps on the first free cell each time: its replies come with
-    each tap, and the game ends with the result window."""
+    each tap, and the game ends with the result window. First the computer's own name typed
+    for the player: the refusal comes up in view, fitted with the windows, and its OK tapped
+    gives the field back."""
     phone = Phone(server, size, seed=4242)
+    driver = phone.browser.driver
     try:
         if not phone.browser.script("return document.getElementById('FMain-Radio1Player').checked"):
             phone.tap("FMain-Radio1Player")
+        phone.tap("FMain-EpName")
+        phone.browser.script("document.activeElement.select()")
+        driver.execute_cdp_cmd("Input.insertText", {"text": "Computer"})
+        phone.tap("FMain-BStart")
+        s = phone.until(lambda s: s["frames"]["Refusal"], "the refusal of the computer's name")
+        scale = phone.fitted("the refusal up")
+        left, top, width, height = s["frames"]["Refusal"]
+        assert left >= 0 and top >= 0 and left + width <= size[0] and top + height <= size[1], (
+            "the refusal (%s) is not wholly on the %s page" % (s["frames"]["Refusal"], size))
+        drawn = phone.browser.script("return document.getElementById('Refusal').offsetWidth")
+        assert abs(width - drawn * scale) < SLACK, (
+            "the refusal is drawn at %.3f, the windows at %.3f" % (width / drawn, scale))
+        phone.shot(shots, "refusal")
+        phone.tap("Refusal-OK")
+        s = phone.until(lambda s: not s["frames"]["Refusal"] and s["focus"] == "FMain-EpName",
+                        "the name field given back after the refusal")
+        phone.browser.script("document.activeElement.select()")
+        driver.execute_cdp_cmd("Input.insertText", {"text": "Ann"})
         phone.tap("FMain-BStart")
         s = phone.until(lambda s: s["frames"]["FGame"], "the game window, one player")
         for _ in range(9):
@@ -432,6 +459,8 @@ def main():
             scale = two_player_game(server, shots, size, ratio)
             print("phone: %d x %d at %d device pixels to a pixel: the windows fitted at %.3f, a"
                   " two-player game by taps to Play Again" % (size + (ratio, scale)))
+        two_player_game(server, shots, PHONE, DENSITY, "ar")
+        print("phone: %d x %d in Arabic: the mirrored windows fitted alike, a game by taps" % PHONE)
         one_player_game(server, shots, PHONE)
         print("phone: a one-player game by taps against the computer")
         turned_mid_game(server, shots)
