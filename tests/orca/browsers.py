@@ -155,6 +155,7 @@ class Firefox:
 
     def close(self):
         try:
+            self.socket.settimeout(5)
             self._command("session.end", {})
             self.socket.close()
         except Exception:  # noqa: BLE001

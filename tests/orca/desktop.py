@@ -90,6 +90,9 @@ def setup_window(player):
     player.lines.append(("(start)", opening))
     found.check(any(focus[1] in t for t in opening) and first,
                 "on start the focused control %r is spoken: %r" % (focus[1], opening))
+    entries = {n for _, r, n, _ in app.nodes() if r == "list item" and n}
+    stray = sorted(e for e in entries if any(e in t for t in opening))
+    found.check(not stray, "on start nothing of the lists is read: %r in %r" % (stray, opening))
     # Tab once round the window: every control its caption and role.
     seen = []
     for _ in range(10):
@@ -204,10 +207,13 @@ def one_game(player, aim, label):
         found.check(result.startswith("Congratulations"), "%s: a win congratulated: %r" % (label, result))
         found.known_short(congratulations == 1, "%s: the win congratulated once, said %d times: %r"
                           % (label, congratulations, said))
-    else:
+    elif outcome == "lost":
         found.known_short(congratulations == 0,
-                          "%s: the %s game not introduced by 'Congratulations' (said %r)"
-                          % (label, outcome, said))
+                          "%s: the lost game not introduced by 'Congratulations' (said %r)"
+                          % (label, said))
+    else:
+        found.check(congratulations == 0, "%s: the drawn game not introduced by "
+                    "'Congratulations' (said %r)" % (label, said))
     found.check(any("Play Again" in t and "push button" in t for t in said),
                 "%s: the result window's focused Play Again spoken: %r" % (label, said))
     return outcome
@@ -248,12 +254,15 @@ def main():
             typed = tree.text_of(app.focused()[2])
             found.check(typed == NAME, "the name typed into the field: %r" % typed)
             game_style(player)
-            outcomes.append(one_game(player, "lose", "game 1"))
-            # Play Again (focused) back to the setup window, then a game played to win.
-            said = player.press("space", quiet=1.0)
-            found.check(any("Start Game" in t for t in said),
-                        "Play Again returns to the setup window's Start Game: %r" % said)
-            outcomes.append(one_game(player, "win", "game 2"))
+            # The computer's moves follow the clock: games until it has both won and lost.
+            for number, aim in enumerate(("lose", "win", "win", "lose", "win"), 1):
+                outcomes.append(one_game(player, aim, "game %d" % number))
+                if "won" in outcomes and "lost" in outcomes:
+                    break
+                # Play Again (focused) back to the setup window.
+                said = player.press("space", quiet=1.0)
+                found.check(any("Start Game" in t for t in said),
+                            "Play Again returns to the setup window's Start Game: %r" % said)
             tab_to(player, "push button", lambda f: f[1] == "Quit", "Quit")
             player.press("space", quiet=0.5)
             try:

@@ -159,12 +159,17 @@ class Rig:
         return answer.returncode == 0 and "window id" in answer.stdout
 
     def _start_orca(self):
-        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                capture_output=True, text=True).stdout.split()
-        if others:
-            # Orca refuses to start beside another of the same user; only ours may be ended.
-            raise RigError("another Orca runs for this user (pids %s): not ours to end"
-                           % " ".join(others))
+        def others():
+            return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                  capture_output=True, text=True).stdout.split()
+        # Orca refuses to start beside another of the same user, and only ours may be ended:
+        # wait a while for another run's Orca to go.
+        deadline = time.time() + 120
+        while others():
+            if time.time() > deadline:
+                raise RigError("another Orca runs for this user (pids %s): not ours to end"
+                               % " ".join(others()))
+            time.sleep(1)
         argv = ["orca", "-u", self.prefs]
         if self.orca_debug:
             argv += ["--debug-file", os.path.join(self.scratch, "orca-debug.out")]
