@@ -203,8 +203,10 @@ new MutationObserver(() => {
 DOM_STATE = """
 const $ = (id) => document.getElementById(id);
 const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
-// A picture element counts where it is drawn.
-const picture = (img) => img && img.getClientRects().length ? img.getAttribute("src").replace(/^.*\\//, "") : null;
+// A picture element counts where it is shown in its window (shown or hidden itself).
+const picture = (img) => img && !img.hidden && getComputedStyle(img).display !== "none" &&
+  getComputedStyle(img).visibility !== "hidden" && img.getAttribute("src") ?
+  img.getAttribute("src").replace(/^.*\\//, "") : null;
 const windows = {};
 for (const id of ["FMain", "FGame", "FWin", "Refusal"]) {
   const e = $(id);

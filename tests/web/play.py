@@ -23,8 +23,8 @@ from PIL import Image, ImageChops
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import (CELLS, LAYOUTS, Browser, Server, control_rect, frame_rect,  # noqa: E402
-                  glyph_shapes, translations)
+from page import (CELLS, LAYOUTS, Browser, Server, client_origin, control_rect,  # noqa: E402
+                  frame_rect, glyph_shapes, translations)
 
 SIZE = (1280, 900)
 CELL = 75
@@ -126,6 +126,10 @@ def check_geometry(browser, rtl=False):
         frame = tuple(round(v) for v in state["windows"][window]["rect"])
         if frame != frame_rect(window):
             wrong.append("%s frame at %s, designed %s" % (window, frame, frame_rect(window)))
+        client = tuple(round(v, 1) for v in browser.box("#%s > .client" % window))
+        wanted = client_origin(window) + LAYOUTS[window]["size"]
+        if client != wanted:
+            wrong.append("%s client area at %s, designed %s" % (window, client, wanted))
         for control in layout["rects"]:
             element = state["controls"].get("%s-%s" % (window, control))
             if element is None:
@@ -291,6 +295,9 @@ def check_frames(browser):
 });""")
     for window, caption, closes in frames:
         assert caption and len(closes) == 1 and closes[0] < 0, (window, caption, closes)
+    for window in ("FMain", "FGame"):
+        caption = browser.script("return document.querySelector('#%s .caption').textContent" % window)
+        assert caption == LAYOUTS[window]["caption"], (window, caption)
 
 
 def check_link(browser):

@@ -489,9 +489,14 @@ def arabic(reader, shots):
     reader.one("button", texts[("TFMain", "Start Game")]).act()
     reader.browser.until(lambda: cells_in_tree(reader), "the grid")
     nodes = cells(reader)
-    # Named as the catalogue names them: "A1، فارغة" for an empty cell.
-    empty = texts[("TFGame", "%1, %2")].replace("%2", texts[("TFGame", "empty")])
-    assert [n.name for n in nodes] == [empty.replace("%1", c) for c in CELLS], [n.name for n in nodes]
+    # Named as the catalogue names them: "A1، فارغة" for an empty cell, the computer's
+    # opening piece where it won the toss.
+    pieces = {None: texts[("TFGame", "empty")], "00.png": texts[("TFMain", "Naughts")],
+              "01.png": texts[("TFMain", "Crosses")]}
+    held = [c["piece"] for c in reader.browser.dom()["cells"]]
+    assert sum(map(bool, held)) <= 1 and "00.png" not in held, held
+    assert [n.name for n in nodes] == [texts[("TFGame", "%1, %2")].replace("%1", c).replace("%2", pieces[p])
+                                       for c, p in zip(CELLS, held)], [n.name for n in nodes]
     # The grid is never mirrored: A1 stays top left.
     for name, node in zip(CELLS, nodes):
         check_over(reader, node, "FGame", name, rtl=True, exact=True)

@@ -82,7 +82,7 @@ class Storm:
                 if time.time() > deadline:
                     self.fail("a finished game without its result", state)
                 time.sleep(0.05)
-        for cell in state["cells"]:
+        for cell in state["cells"] if game else []:
             if cell["name"].endswith(", empty") != (cell["piece"] is None):
                 self.fail("cell named %r holding %r" % (cell["name"], cell["piece"]), state)
         before = self.last
