@@ -14,7 +14,8 @@ taps as the DevTools protocol's touch events):
    and a name composed through an input method reach it, and the game window shows them as
    typed (markup as plain text);
  - two fingers zoom the page (no viewport or touch-action rule forbids it);
- - the pictures sharp at three device pixels to a pixel: no 75-pixel picture blown up;
+ - the pictures sharp at three device pixels to a pixel, a struck cell too: no 75-pixel picture
+   blown up;
  - installable, and after one visit a start with no network and no server, played by taps.
 Saves a screenshot of each state. Usage: phone.py SITE_FOLDER SHOTS_FOLDER"""
 
@@ -329,7 +330,7 @@ def zoom_allowed(server, shots):
                  (item.partition("=") for item in re.split("[,;]", viewport) if item.strip())}
         assert "width" in rules, "no viewport for phones: %r" % viewport
         assert rules.get("user-scalable", "yes") not in ("no", "0"), "zoom forbidden: %r" % viewport
-        assert "maximum-scale" not in rules or float(rules["maximum-scale"]) >= 5, "zoom capped: %r" % viewport
+        assert "maximum-scale" not in rules, "zoom capped: %r" % viewport
         actions = phone.browser.script(
             "return ['html', 'body', '#desk', '#FMain', '#FMain-BStart'].map((s) =>"
             " getComputedStyle(document.querySelector(s)).touchAction)")
@@ -371,44 +372,51 @@ def blocky(image, factor):
 
 def sharp_pictures(site, server, shots):
     """At three device pixels to a pixel and at the designed size (a tablet on its side, where
-    the windows fit), a preview and a played cell are not their 75-pixel pictures blown up:
-    neither in 3 x 3 blocks nor the same as the picture smoothed up."""
+    the windows fit), a preview, a played cell and a struck cell are not their 75-pixel
+    pictures blown up: neither in 3 x 3 blocks nor the same as the pictures smoothed up."""
     phone = Phone(server, TABLET[::-1], ratio=DENSITY)
     try:
         scale = phone.fitted("a tablet's page at three device pixels to a pixel")
         start_two_players(phone)
-        play_cells(phone, (4,))
+        # The first player takes the top row; B2 holds the second player's piece, A1 a struck one.
+        play_cells(phone, (0, 4, 1, 3, 2))
+        phone.until(lambda s: s["result"], "the result, its line struck")
         phone.browser.settle(0.5)
         shot = phone.browser.shot()
         found = []
-        for element in ("FGame-B2", "FGame-Image1"):
-            selector = "#%s img" % element if element.endswith("B2") else "#" + element
+        for element in ("FGame-B2", "FGame-Image1", "FGame-A1"):
+            selector = "#%s img" % element if element[-2] in "ABC" else "#" + element
             left, top, width, height = phone.browser.box(selector)
-            src = phone.browser.script("const i = document.querySelector(arguments[0]);"
-                                       " return i.currentSrc || i.src", selector)
+            sources = phone.browser.script(
+                "return [...document.querySelectorAll(arguments[0])].filter((i) => i.getClientRects().length)"
+                ".map((i) => i.currentSrc || i.src)", selector)
             # A few device pixels in from the edges, clear of any border.
             box = tuple(round(v * DENSITY) for v in (left + 2, top + 2, left + width - 2, top + height - 2))
             drawn = shot.crop(box).convert("RGB")
             drawn.save(os.path.join(shots, "sharp-%s.png" % element))
-            factor = DENSITY * scale
-            mixed = blocky(drawn, DENSITY) if abs(factor - DENSITY) < 1e-3 else None
-            number = re.search(r"(\d\d)\.(png|svg)", src)
-            assert number, "%s shows %s, not one of the pictures" % (element, src)
-            picture = Image.open(os.path.join(site, "pictures", number.group(1) + ".png")).convert("RGBA")
-            flat = Image.alpha_composite(Image.new("RGBA", picture.size, "white"), picture).convert("RGB")
-            crop = (2, 2, 73, 73)
-            blown = {how: flat.crop(crop).resize(drawn.size, method)
+            mixed = blocky(drawn, DENSITY) if abs(DENSITY * scale - DENSITY) < 1e-3 else None
+            # The pictures the element shows, one over the other on white, as 75-pixel images.
+            flat = Image.new("RGBA", (75, 75), "white")
+            for src in sources:
+                number = re.search(r"(\d\d)\.(png|svg)", src)
+                assert number, "%s shows %s, not one of the pictures" % (element, src)
+                layer = Image.open(os.path.join(site, "pictures", number.group(1) + ".png")).convert("RGBA")
+                flat = Image.alpha_composite(flat, layer)
+            if element == "FGame-A1":
+                assert len(sources) == 2, "A1 of the struck top row shows %s" % sources
+            flat = flat.convert("RGB").crop((2, 2, 73, 73))
+            blown = {how: flat.resize(drawn.size, method)
                      for how, method in (("blocks", Image.NEAREST), ("smoothed", Image.BILINEAR))}
-            distance = {how: ImageStat.Stat(ImageChops.difference(drawn, image)).mean
+            distance = {how: sum(ImageStat.Stat(ImageChops.difference(drawn, image)).mean) / 3
                         for how, image in blown.items()}
-            distance = {how: sum(values) / 3 for how, values in distance.items()}
-            found.append((element, src.rsplit("/", 1)[-1], mixed, distance))
+            names = "+".join(src.rsplit("/", 1)[-1] for src in sources)
+            found.append((element, names, mixed, distance))
             if mixed is not None:
                 assert mixed > 0.05, "%s is drawn in %d x %d blocks (%s): the 75-pixel picture blown up" % (
-                    element, DENSITY, DENSITY, src)
+                    element, DENSITY, DENSITY, names)
             # Blown up, the drawing would match one of these nearly exactly.
             assert min(distance.values()) > 1.0, "%s is its 75-pixel picture blown up (%s): %s" % (
-                element, src, distance)
+                element, names, distance)
         return found
     finally:
         phone.close()
