@@ -134,7 +134,7 @@ class Page:
                     there = index
             if there is None:
                 raise RigError("no %s on the page" % what)
-            self.press("shift+Tab" if here is not None and there < here else "Tab", quiet=0.6)
+            self.press("shift+Tab" if here is not None and there < here else "Tab", quiet=0.5)
         raise RigError("the keys never reached %s; focus on %r" % (what, self.focused()))
 
     def dump(self):
@@ -175,7 +175,7 @@ def load(page, address):
     value = tree.text_of(node) if role == "entry" else None
     stray = sorted(o for o in options(page) if o in spoken(said) and o != name and o != value)
     read_on = [e["text"] for e in rig.transcript.since(mark, ("sayall",))]
-    found.check(not stray and "list item" not in spoken(said),
+    found.check(not stray and not read_on and "list item" not in spoken(said),
                 "on load only the focused control is read, nothing of the lists elsewhere: "
                 "%r in %r%s" % (stray, said, " (Orca read on from the focus: say all)" if read_on else ""))
     return role, name
@@ -288,6 +288,8 @@ def one_game(page, aim, label):
     found = page.found
     board, said = start_game(page, label)
     announced = list(said)
+    if label == "game 1":
+        game_window_walk(page)
     for cell, piece in board.items():
         if piece:  # the computer won the toss and opened
             found.check(count(said, "%s, %s" % (cell, piece)) == 1,
@@ -338,6 +340,25 @@ def one_game(page, aim, label):
     return outcome, last, board, announced
 
 
+def game_window_walk(page):
+    """Tab from the first cell through the game window's controls: the nine cells, then the
+    maker's link, each with its caption and role."""
+    page.move_focus(lambda r, n: r == "push button" and n.startswith("A1, "), "cell A1")
+    reached = []
+    for _ in range(12):
+        said = page.press("Tab", quiet=0.5)
+        focus = page.focused()
+        if focus is None:  # out of the page, into the browser's own controls
+            break
+        reached.append(focus[:2])
+        caption_and_role(page, said, focus[0], focus[1], "Tab in the game window")
+        if focus[0] == "link":
+            break
+    cells = [n[:2] for r, n in reached if r == "push button"]
+    page.found.check(cells == play.CELLS[1:] and reached[-1][0] == "link",
+                     "Tab goes from A1 through the cells to the maker's link: %r" % reached)
+
+
 def each_move_once(page, label, board, heard):
     """Over a game's presses and what closing its result brought, each piece spoken once."""
     for cell in play.CELLS:
@@ -356,7 +377,10 @@ def play_again(page):
 
 
 def quit_game(page):
-    page.move_focus(lambda r, n: (r, n) == ("push button", "Quit"), "Quit")
+    said = page.press("Tab")
+    focus = page.wait_focused(lambda r, n: True, "a focused control after Play Again")
+    page.found.check(focus[:2] == ("push button", "Quit"), "Tab from Play Again to Quit: %r" % (focus[:2],))
+    caption_and_role(page, said, focus[0], focus[1], "Tab in the result dialog")
     said = page.press("Return", quiet=1.5)
     line = page.browser.evaluate("document.getElementById('ended').hidden ? '' : "
                                  "document.getElementById('ended-line').textContent")
