@@ -156,8 +156,9 @@ def response(address, adapter, taps):
                 end = min((e["ts"] for e in events if e.get("name") == "kelvane-bench-drawn"), default=None)
                 assert start is not None and end is not None, "the trace lacks the tap or its drawing"
                 if len(measured) < taps:
+                    ended = browser.script("return kelvaneBench.result()")
                     measured.append((busy_time(events, SCRIPT_ONLY, start, end),
-                                     busy_time(events, RENDERING, start, end), (end - start) / 1000))
+                                     busy_time(events, RENDERING, start, end), (end - start) / 1000, ended))
             browser.until(lambda: browser.script("return kelvaneBench.result()"), "the result")
             browser.script("kelvaneBench.again()")
     finally:
@@ -219,11 +220,12 @@ def main():
                 address = "%s/%s/" % (server.origin, name)
                 measured = response(address, adapter, taps)
                 script, rendering, span = (statistics.median(m[i] for m in measured) for i in range(3))
-                print("  %s: taps, script / rendering / span ms: %s" % (name, "; ".join(
-                    "%.1f / %.1f / %.0f" % m for m in measured)))
+                print("  %s: taps, script / rendering / span ms (* the tap that ended a game): %s" % (
+                    name, "; ".join("%.1f / %.1f / %.0f%s" % (m[0], m[1], m[2], " *" if m[3] else "")
+                                    for m in measured)))
                 print("web: a tap on a cell until its piece and the reply are drawn (%s, phone, 4 x CPU),"
-                      " median of %d: script %.1f ms, style/layout/paint %.1f ms, the whole %.0f ms"
-                      % (name, len(measured), script, rendering, span))
+                      " median of %d: script %.1f ms (at most %.1f), style/layout/paint %.1f ms, the whole"
+                      " %.0f ms" % (name, len(measured), script, max(m[0] for m in measured), rendering, span))
                 samples = memory(address, adapter, games)
                 for played, found in samples:
                     print("  %s after game %d: %d elements, %d nodes, %d listeners, JS heap %.0f kB,"
