@@ -15,7 +15,9 @@ serves it right.
 The two releases are the built page with a marker in the page, in each of its script modules
 and in the WebAssembly module (a custom section, read back through the page's own fetch),
 sealed again (packaging/web/seal.py).
-Usage: update.py SITE_FOLDER [last-modified | max-age | etag | cut | short | wrong]..."""
+A new release arriving in the middle of a game leaves the open page the old release to the
+game's end and beyond; the next visit is the new one.
+Usage: update.py SITE_FOLDER [last-modified | max-age | etag | mid-game | cut | short | wrong]..."""
 
 import gzip
 import io
@@ -345,6 +347,48 @@ def replaced_whole(site_a, site_b, old, new, work, label, handler):
         server.close()
 
 
+def mid_game(site_a, site_b, old, new, work):
+    """A new release arriving while the player is in the middle of a game: the worker readies
+    it in the background, but the open page stays the old release (no reload, every script the
+    old one's) through the rest of the game and Play Again; the next visit is the new release."""
+    label = "a game under way"
+    handler = host()
+    live = os.path.join(work, "live-mid-game")
+    shutil.copytree(site_a, live)
+    server = Server(live, handler)
+    player = Player(old["kinds"])
+    browser = player.browser
+    try:
+        first_visit(player, server, handler, old)
+        player.plays()
+        browser.script("globalThis.kelvaneSameDocument = true")
+        swap(live, site_b)
+        browser.until(lambda: player.worker(look_for_update=True)["waiting"],
+                      "%s: the new release readied beside the game" % label, 90)
+        for _ in range(9):
+            if browser.script("return document.getElementById('FWin').open"):
+                break
+            before = browser.script(FILLED)
+            browser.click_on("#" + browser.script(FIRST_FREE))
+            browser.until(lambda: browser.script(FILLED) > before, "%s: a move answered" % label, 10)
+        assert browser.script("return document.getElementById('FWin').open"), "%s: the game did not end" % label
+        browser.click_on("#FWin-Button1")
+        browser.until(lambda: browser.script("return !document.getElementById('FMain').hidden"),
+                      "%s: the setup window after Play Again" % label)
+        seen = browser.script(RELEASE_SEEN, old["kinds"]["wasm"])
+        assert browser.script("return globalThis.kelvaneSameDocument === true"), \
+            "%s: the page was reloaded under the player" % label
+        assert {seen["page"]} | set(seen["modules"].values()) == {old["marker"]}, \
+            "%s: the open page changed release: %s" % (label, seen)
+        returns = come_back_for(player, server, new, label)
+        player.plays()
+        print("web: update during a game: the game and Play Again stayed release A, then release B"
+              " on return %d of %s" % (len(returns), returns))
+    finally:
+        player.close()
+        server.close()
+
+
 def broken_update(site_a, site_b, old, new, work, file_name, fault, offline):
     """A new release whose FILE_NAME the host breaks (FAULT): the old release stays, whole and
     playing; the new one arrives whole once the host is mended."""
@@ -394,7 +438,7 @@ FAULTS = {"cut": ("wasm", True), "short": ("first", False), "wrong": ("styles", 
 
 def main():
     """Every case, or those named after the folder (a host's caching or a fault)."""
-    site, chosen = sys.argv[1], sys.argv[2:] or list(HOSTS) + list(FAULTS)
+    site, chosen = sys.argv[1], sys.argv[2:] or list(HOSTS) + ["mid-game"] + list(FAULTS)
     work = tempfile.mkdtemp(prefix="kelvane-update.")
     try:
         site_a, site_b = os.path.join(work, "a"), os.path.join(work, "b")
@@ -402,7 +446,9 @@ def main():
         new = make_release(site, site_b, "B", 2)
         assert old["release"] != new["release"]
         for name in chosen:
-            if name in HOSTS:
+            if name == "mid-game":
+                mid_game(site_a, site_b, old, new, work)
+            elif name in HOSTS:
                 label, settings = HOSTS[name]
                 replaced_whole(site_a, site_b, old, new, work, label, host(**settings))
             else:
