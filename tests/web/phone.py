@@ -5,8 +5,8 @@ taps as the DevTools protocol's touch events):
    tablet of 820 x 1180 at two, both ways up: the windows fitted to the page as one group
    (each frame scaled alike, their places relative to each other kept, the group wholly in
    view, centred, never drawn above its designed size), the result dialog with them;
- - a whole two-player game by taps to its result and Play Again (one tap sliding as a finger
-   does), in English and in Arabic (mirrored), and a one-player game against the computer by
+ - a whole two-player game by taps to its result and Play Again (two quick taps on two cells
+   both played and zooming nothing, one tap sliding as a finger does), in English and in Arabic (mirrored), and a one-player game against the computer by
    taps, after a refused name whose refusal is fitted with the windows;
  - the phone turned in the middle of a game and again under its result: fitted again each
    time, the game going on;
@@ -178,8 +178,16 @@ def two_player_game(server, shots, size, ratio, language="en-US"):
         phone.shot(shots, "setup-" + language)
         start_two_players(phone)
         scales.append(phone.fitted(where + ", game"))
-        # Whoever the coin sent first takes the top row; the second tap slides a few pixels.
-        play_cells(phone, (0, 3, 1, 4, 2), slide_on=1)
+        # Two quick taps on two cells, as a double tap: both play, and nothing zooms.
+        for index in (0, 3):
+            x, y = phone.browser.centre("#FGame-" + CELLS[index])
+            phone.browser.touch(x, y)
+            time.sleep(0.12)
+        s = phone.until(lambda s: s["board"][0] and s["board"][3], "two quick taps each placing a piece")
+        assert s["board"][0] != s["board"][3] and abs(s["zoom"] - 1) < 1e-3, (
+            "two quick taps: board %s, zoom %.3f" % (s["board"], s["zoom"]))
+        # Whoever the coin sent first takes the top row; one tap slides a few pixels.
+        play_cells(phone, (1, 4, 2), slide_on=0)
         s = phone.until(lambda s: s["result"], "the result window")
         board = s["board"]
         assert winner(board) == (0, 1, 2) and board[3] == board[4] != board[0] and not any(board[5:]), board
