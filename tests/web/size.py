@@ -8,7 +8,8 @@ gzip-speaking browser asks, and its bytes as sent are printed by file. Held to l
 the setup window takes input at most 150 kB brotli and 200 kB gzip, the whole first visit
 (every file it fetches, the worker's included, each time it is fetched) at most 300 kB brotli.
 A file fetched that the server does not have, or a text file sent uncompressed to a browser
-that accepts brotli, fails too.
+that accepts brotli, fails too; so does a return visit (a new tab) that downloads anything but
+the worker's script, which the browser asks for to look for a new release.
 Usage: size.py [--report] SITE_FOLDER [LANGUAGE...]   (--report: print, judge nothing)"""
 
 import os
@@ -52,6 +53,19 @@ def first_visit(site, language):
             if len(server.log) != count:
                 count, quiet_since = len(server.log), time.time()
         log = list(server.log)
+        # The player back in a new tab: what the visit downloads again, by the server's log.
+        driver = browser.driver
+        old = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        fresh = driver.current_window_handle
+        driver.switch_to.window(old)
+        driver.close()
+        driver.switch_to.window(fresh)
+        del server.log[:]
+        # (A new tab: the probe was the old tab's; the rig's own wait will do.)
+        browser.open(server.origin + "/")
+        time.sleep(2)
+        returned = [(entry["path"], entry["bytes"]) for entry in server.log if int(entry["status"]) == 200]
         sizes = {}
         for path in sorted({entry["path"] for entry in log}):
             try:
@@ -59,14 +73,14 @@ def first_visit(site, language):
                                for encoding in ("br", "gzip", "identity")}
             except OSError as error:
                 sizes[path] = {"error": str(error)}
-        return log, ready, sizes, worker, times["at"]
+        return log, ready, sizes, worker, times["at"], returned
     finally:
         browser.close()
         server.close()
 
 
 def report(site, language, judge):
-    log, ready, sizes, worker, at = first_visit(site, language)
+    log, ready, sizes, worker, at, returned = first_visit(site, language)
     faults = []
     totals = {"before, brotli": 0, "before, gzip": 0, "whole visit, brotli": 0, "whole visit, gzip": 0}
     rows = {}
@@ -103,6 +117,11 @@ def report(site, language, judge):
                           % (language, path, raw))
         print("  %-34s %7d %7d %9d %9d %9d%s" % (path, row["before"], row["after"], br, gz, raw, note))
     print("  %s" % ", ".join("%s %.1f kB" % (name, value / 1000) for name, value in totals.items()))
+    print("  back in a new tab: %s" % (", ".join("%s %d bytes" % item for item in returned) or "nothing downloaded"))
+    # Only the worker's own script is asked again, to look for a new release.
+    again = [path for path, _ in returned if path != "/sw.js"]
+    if again:
+        faults.append("%s: a return visit downloads again %s" % (language, again))
     for name, limit in LIMITS.items():
         if totals[name] > limit:
             faults.append("%s: %s %.1f kB, over %.0f kB" % (language, name, totals[name] / 1000, limit / 1000))
