@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <vector>
 
@@ -130,9 +131,14 @@ std::uint32_t utcSecondOfDay(std::time_t t) {
 }
 
 TEST(Random, SystemTimeOfDayIsUtcMillisecondsSinceMidnight) {
-    const std::time_t before = std::time(nullptr);
+    // The same clock as the generator's: std::time may read a coarser clock that lags it by a
+    // few milliseconds, and so still be in the last second when the reading is in the next.
+    const auto wallClock = [] {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    };
+    const std::time_t before = wallClock();
     const std::uint32_t ms = systemTimeOfDayMs();
-    const std::time_t after = std::time(nullptr);
+    const std::time_t after = wallClock();
 
     EXPECT_LT(ms, 86400000u);
     const std::uint32_t second = ms / 1000;
