@@ -23,7 +23,8 @@ from rig import Rig, RigError, on_alarm, until  # noqa: E402
 
 ROLE_WORDS = {"text": "text", "combo box": "combo box", "push button": "push button",
               "radio button": "radio button"}
-NAME = "Ann"
+# Typed by the player: outside input, to be read out as typed, never as markup.
+NAME = "<b>Ann</b>"
 
 
 class Findings:

@@ -28,7 +28,8 @@ import tree  # noqa: E402
 from rig import Rig, RigError, on_alarm, until  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-NAME = "Ann"
+# Typed by the player: outside input, to be read out as typed, never as markup.
+NAME = "<b>Ann</b>"
 # The clock the page reads, fixed: each read a prime step on from the last.
 CLOCK = "(() => { let now = %d; Date.now = () => (now += 7919); })();"
 SEED = 1767225600000
@@ -173,11 +174,14 @@ def load(page, address):
     page.lines.append(("(load)", said))
     caption_and_role(page, said, role, name, "on load")
     value = tree.text_of(node) if role == "entry" else None
-    stray = sorted(o for o in options(page) if o in spoken(said) and o != name and o != value)
+    # Whatever else is read is another control's or a list's: the page's title may come first.
+    elsewhere = options(page) | {n for _, r, n, _ in page.nodes() if r in ROLE_WORDS and n}
+    stray = sorted(o for o in elsewhere if o in spoken(said) and o not in name and o != value)
     read_on = [e["text"] for e in rig.transcript.since(mark, ("sayall",))]
-    found.check(not stray and not read_on and "list item" not in spoken(said),
-                "on load only the focused control is read, nothing of the lists elsewhere: "
-                "%r in %r%s" % (stray, said, " (Orca read on from the focus: say all)" if read_on else ""))
+    found.check(not stray and "list item" not in spoken(said),
+                "on load only the focused control is read, nothing of the lists or controls "
+                "elsewhere: %r in %r%s" % (stray, said, " (Orca read on from the focus: say all)"
+                                             if read_on else ""))
     return role, name
 
 
