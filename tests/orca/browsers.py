@@ -6,7 +6,6 @@ player hears is Orca's."""
 import json
 import os
 import socket
-import time
 import urllib.request
 
 import websocket

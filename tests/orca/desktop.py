@@ -12,7 +12,6 @@ hear is listed as "short:" (and "now holds:" once it does), without failing it.
 Usage: desktop.py [PROGRAM]   (default build-orca/kelvane)"""
 
 import os
-import re
 import sys
 import time
 
@@ -151,7 +150,7 @@ def two_names(player):
 
 
 def start_game(player, label):
-    rig, app, found = player.rig, player.app, player.found
+    found = player.found
     tab_to(player, "push button", lambda f: f[1] == "Start Game", "Start Game")
     said = player.press("Return", quiet=1.0)
     pressed = bool(player.board())
@@ -164,7 +163,7 @@ def start_game(player, label):
 
 
 def one_game(player, aim, label):
-    rig, app, found = player.rig, player.app, player.found
+    found = player.found
     board, said = start_game(player, label)
     game_said = list(said)
     words = " ".join(said)

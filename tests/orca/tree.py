@@ -1,8 +1,6 @@
 """The truth a test holds Orca's words against: the AT-SPI tree, read by this process on the
 rig's buses (Rig.use_in_this_process first)."""
 
-import time
-
 from rig import until
 
 _Atspi = None
@@ -103,6 +101,3 @@ def text_of(node):
     except Exception:  # noqa: BLE001
         return None
 
-
-def settle_tree(seconds=0.3):
-    time.sleep(seconds)
