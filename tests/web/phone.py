@@ -16,7 +16,8 @@ taps as the DevTools protocol's touch events):
  - two fingers zoom the page (no viewport or touch-action rule forbids it);
  - the pictures sharp at three device pixels to a pixel, a struck cell too: no 75-pixel picture
    blown up;
- - installable, and after one visit a start with no network and no server, played by taps.
+ - installable, and after one visit a start with no network and no server, in English and in
+   Japanese (its catalogue from the worker too), played by taps.
 Saves a screenshot of each state. Usage: phone.py SITE_FOLDER SHOTS_FOLDER"""
 
 import os
@@ -430,11 +431,11 @@ def sharp_pictures(site, server, shots):
         phone.close()
 
 
-def offline_after_one_visit(site, shots):
+def offline_after_one_visit(site, shots, language="en-US"):
     """After one visit the page can be installed, and starts and plays with no network and no
-    server."""
+    server, in its language (its catalogue from the worker's cache too)."""
     server = Server(site)
-    phone = Phone(server, PHONE)
+    phone = Phone(server, PHONE, language=language)
     try:
         kept = phone.browser.until(lambda: phone.browser.script(
             "return navigator.serviceWorker.ready"
@@ -455,9 +456,13 @@ def offline_after_one_visit(site, shots):
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         driver.refresh()
         phone.browser.wait_for_setup(60)
+        shown = phone.browser.script("return [document.documentElement.lang, document.getElementById('FMain-BStart').textContent]")
+        if not language.startswith("en"):
+            assert shown[0].startswith(language[:2]) and shown[1] != "Start Game", (
+                "offline, the page is not in %s: %s" % (language, shown))
         start_two_players(phone)
         play_cells(phone, (4, 0))
-        phone.shot(shots, "offline")
+        phone.shot(shots, "offline-" + language)
         return len(kept)
     finally:
         phone.close()
@@ -493,9 +498,10 @@ def main():
                                                 ", ".join("%.1f" % d for d in distance.values())))
     finally:
         server.close()
-    kept = offline_after_one_visit(site, shots)
-    print("phone: installable; offline after one visit (%d files kept), a game started and"
-          " played by taps" % kept)
+    for language in ("en-US", "ja"):
+        kept = offline_after_one_visit(site, shots, language)
+        print("phone: installable; offline after one visit in %s (%d files kept), a game started"
+              " and played by taps" % (language, kept))
 
 
 if __name__ == "__main__":
