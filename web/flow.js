@@ -20,12 +20,11 @@ const setup = {
 // The game window's sides: names and pictures.
 const sides = { name1: "", name2: "", picture1: 0, picture2: 1 };
 
-export function init(languageTexts, names) {
+export function init(languageTexts, state) {
   texts = languageTexts;
-  Object.assign(setup.names, names);
-  setup.label5 = setup.names["FMain-EpName"];
-  setup.label6 = texts.computer;
-  view.setText("FMain-Label6", setup.label6);
+  Object.assign(setup.names, state.names);
+  setup.onePlayer = state.onePlayer;
+  showMode(setup.onePlayer);
   view.fillList("FMain-ComboStyle", texts.styles, 0);
   for (const id of Object.keys(setup.lists)) {
     view.fillList(id, piecesOf(0), setup.lists[id]);

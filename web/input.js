@@ -15,14 +15,14 @@ function digitCell(code) {
 
 const ARROWS = { ArrowLeft: [0, -1], ArrowRight: [0, 1], ArrowUp: [-1, 0], ArrowDown: [1, 0] };
 
-// The edit boxes' texts as the page starts: the layout's defaults in the page's language, or
-// what the player typed before the page was ready.
-export function names() {
+// The setup window as the page starts: the layout's defaults in the page's language, or what
+// the player typed and chose before the page was ready.
+export function setupState() {
   const names = {};
   for (const id of ["FMain-EpName", "FMain-Ep1Name", "FMain-Ep2Name"]) {
     names[id] = $(id).value;
   }
-  return names;
+  return { names, onePlayer: !$("FMain-Radio2Player").checked };
 }
 
 export function bind() {
@@ -44,7 +44,7 @@ export function bind() {
     if (event.ctrlKey || event.altKey || event.metaKey) {
       return;
     }
-    const cell = digitCell(event.code);
+    const cell = event.shiftKey ? -1 : digitCell(event.code);
     if (cell >= 0) {
       event.preventDefault();
       if (!event.repeat) {
@@ -53,11 +53,20 @@ export function bind() {
       return;
     }
     const arrow = ARROWS[event.key];
-    if (arrow && !event.shiftKey && CELLS.includes(event.target.id)) {
+    if (arrow && !event.shiftKey) {
       event.preventDefault();
       flow.moveFocus(arrow[0], arrow[1]);
     }
   });
+
+  // Return presses a focused button once: a held key's repeats press nothing (a key held down
+  // to end a game does not also answer the result window), nor does it with a modifier.
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && event.target.tagName === "BUTTON" &&
+        (event.repeat || event.ctrlKey || event.altKey || event.metaKey || event.shiftKey)) {
+      event.preventDefault();
+    }
+  }, true);
 
   // A click on a window's face, a label or beside a modal window leaves the focus where it
   // is, as on the desktop (else Tab would start again from the click).

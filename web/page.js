@@ -79,7 +79,7 @@ async function start() {
   view.fit();
   await Promise.all([core.load("kelvane.wasm").then(() => mark("core")), takeOverByNewRelease()]);
   await language();
-  flow.init(core.texts(), input.names());
+  flow.init(core.texts(), input.setupState());
   input.bind();
   view.reveal();
   view.fit();
