@@ -242,8 +242,30 @@ def two_names(page):
     choose_mode(page, "1 Player Game")
 
 
+def refusal(page):
+    """Player 1 named as the computer: the refusal read out, its OK, and back to the name."""
+    page.move_focus(lambda r, n: r == "entry" and n.startswith("Player Name"), "Player Name")
+    page.press("ctrl+a")
+    page.press(text="Computer")
+    page.move_focus(lambda r, n: (r, n) == ("push button", "Start Game"), "Start Game")
+    said = page.press("Return", quiet=1.5)
+    until(page.dialog, "the name refusal on AT-SPI", 5)
+    message = page.browser.evaluate("document.getElementById('Refusal-Text').textContent")
+    page.found.check(message and count(said, message) == 1, "the refusal %r spoken once, said %r"
+                     % (message, said))
+    page.found.check("OK" in spoken(said) and "push button" in spoken(said),
+                     "the refusal's focused OK spoken, said %r" % said)
+    said = page.press("Return", quiet=1.0)
+    focus = page.focused()
+    page.found.check(page.dialog() is None and focus and focus[1].startswith("Player Name")
+                     and "Player Name" in spoken(said),
+                     "OK closes the refusal and the refused name's field is focused and spoken: "
+                     "focus %r, said %r" % (focus and focus[:2], said))
+
+
 def name_and_style(page):
     page.move_focus(lambda r, n: r == "entry" and n.startswith("Player Name"), "Player Name")
+    page.press("ctrl+a")
     page.press(text=NAME)
     typed = tree.text_of(page.focused()[2])
     page.found.check(typed == NAME, "the name typed into the field: %r" % typed)
@@ -408,6 +430,7 @@ def run_engine(rig, engine, origin):
         load(page, origin + "/")
         setup_window(page)
         two_names(page)
+        refusal(page)
         name_and_style(page)
         # Games to the computer until it has both beaten the player and lost to it.
         for number, aim in enumerate(("lose", "win", "win", "lose", "win"), 1):
