@@ -219,6 +219,27 @@ def one_game(player, aim, label):
     return outcome
 
 
+def refusal(player):
+    """Player 1 named as the computer: the refusal read out, its OK, and back to the name."""
+    app, found = player.app, player.found
+    tab_to(player, "text", lambda f: f[1] == "Player Name :", "the name field")
+    player.press(text="Computer")
+    tab_to(player, "push button", lambda f: f[1] == "Start Game", "Start Game")
+    said = player.press("space", quiet=1.5)
+    box = until(lambda: (app.find("alert", showing=True) or app.find("dialog", showing=True) or [None])[0],
+                "the refusal on AT-SPI", 5)
+    message = max((n for _, r, n, _ in tree.walk(box) if r == "label" and n), key=len, default="")
+    found.check(message and sum(t.count(message) for t in said) == 1,
+                "the refusal %r spoken once, said %r" % (message, said))
+    found.check(any("OK" in t and "push button" in t for t in said),
+                "the refusal's focused OK spoken, said %r" % said)
+    said = player.press("space", quiet=1.0)
+    focus = app.focused()
+    found.check(focus and focus[1] == "Player Name :" and any("Player Name" in t for t in said),
+                "OK closes the refusal and the name's field is focused and spoken: %r, said %r"
+                % (focus and focus[:2], said))
+
+
 def game_style(player):
     app, found = player.app, player.found
     focus = tab_to(player, "combo box", lambda f: player.caption(f[2]) == "Game Style :", "Game Style")
@@ -249,7 +270,9 @@ def main():
         try:
             setup_window(player)
             two_names(player)
+            refusal(player)
             tab_to(player, "text", lambda f: f[1] == "Player Name :", "the name field")
+            player.press("ctrl+a")
             player.press(text=NAME)
             typed = tree.text_of(app.focused()[2])
             found.check(typed == NAME, "the name typed into the field: %r" % typed)
