@@ -50,11 +50,15 @@ export function fillList(id, names, selected) {
       option.textContent = name;
     }
   });
-  list.selectedIndex = selected;
+  selectEntry(id, selected);
 }
 
+// Only a real change is made: screen readers take any selection set in a list for a move.
 export function selectEntry(id, index) {
-  $(id).selectedIndex = index;
+  const list = $(id);
+  if (list.selectedIndex !== index) {
+    list.selectedIndex = index;
+  }
 }
 
 export function setEnabled(id, on) {
@@ -210,11 +214,23 @@ export function focusedCell() {
   return CELLS.indexOf(document.activeElement ? document.activeElement.id : "");
 }
 
+// A modal dialog makes the rest of the page inert, the live region too: while one is open the
+// live region lives in it, so that what is said then is heard, and leaves it empty, so that
+// nothing stale is said once it closes.
+const region = () => $("announcements");
+const regionHome = new Map();
+
 export function openDialog(id) {
   const dialog = $(id);
   if (!dialog.open) {
     dialog.showModal();
     fitDialog(dialog);
+    if (!regionHome.has("parent")) {
+      regionHome.set("parent", region().parentElement);
+      regionHome.set("next", region().nextSibling);
+    }
+    region().replaceChildren();
+    dialog.appendChild(region());
   }
 }
 
@@ -223,6 +239,10 @@ export function closeDialog(id) {
   if (dialog.open) {
     dialog.close();
   }
+  if (region().parentElement === dialog) {
+    region().replaceChildren();
+    regionHome.get("parent").insertBefore(region(), regionHome.get("next"));
+  }
 }
 
 export function isOpen(id) {
@@ -230,15 +250,25 @@ export function isOpen(id) {
 }
 
 // The live region: each message in a new line, the old one gone, so that a repeated message
-// is read again and nothing piles up.
-export function announce(message) {
+// is read again and nothing piles up. A region just moved (into a dialog that opened) is given
+// its message a moment later, once screen readers know it is there.
+let pending = 0;
+export function announce(message, afterMove) {
+  clearTimeout(pending);
   if (!message) {
     return;
   }
-  const region = $("announcements");
-  const line = document.createElement("p");
-  line.textContent = message;
-  region.replaceChildren(line);
+  const say = () => {
+    const line = document.createElement("p");
+    line.textContent = message;
+    region().replaceChildren(line);
+  };
+  if (afterMove) {
+    region().replaceChildren();
+    pending = setTimeout(say, 50);
+  } else {
+    say();
+  }
 }
 
 export function ended(line, again) {
@@ -247,6 +277,8 @@ export function ended(line, again) {
   setText("ended-again", again);
   $("ended").hidden = false;
   $("ended-again").focus();
+  // The whole page changed under the player: its line is said, then the focused button.
+  announce(line, true);
 }
 
 // The group of windows on the page: as designed where the page holds it, else scaled as one

@@ -159,7 +159,7 @@ std::string cellText(rules::Square s) {
 std::string sideName(std::int32_t side) { return sideNames[side == rules::Player1 ? 0 : 1]; }
 
 // What a screen reader is told after the board went from `before` to the game's board: each
-// changed cell by its new name, then the turn line while the game goes on.
+// changed cell by its new name, then the turn line while the game goes on, or the result.
 std::string announcement(const rules::Board& before, rules::Square played, const std::string& turn) {
     std::vector<std::string> said;
     for (const rules::Square s : core::changedSquares(before, game->board(), played)) {
@@ -167,6 +167,9 @@ std::string announcement(const rules::Board& before, rules::Square played, const
     }
     if (!game->isOver()) {
         said.push_back(turn);
+    } else {
+        // The result window's line ends what a finished game's last move says.
+        said.push_back(core::resultTexts(*catalogue, *game, sideNames[0], sideNames[1]).line);
     }
     return core::sentences(*catalogue, said);
 }

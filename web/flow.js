@@ -173,7 +173,7 @@ export function BStartClick() {
     view.setText("Refusal-Text", answer.message);
     view.openDialog("Refusal");
     view.focus("Refusal-OK");
-    view.announce(answer.message);
+    view.announce(answer.message, true);
     return;
   }
   const p = sidePictures();
@@ -244,14 +244,17 @@ export function cellClick(index) {
     view.strikeCell(cell, strikes);
   }
   view.setText("FGame-Label3", move.turn);
-  view.announce(move.announce);
-  if (move.over) {
-    view.setText("FWin-Label1", move.line);
-    view.setCaption("FWin", move.caption);
-    view.openDialog("FWin");
-    // The keyboard starts on "Play Again": Return plays again, Tab reaches "Quit".
-    view.focus("FWin-Button1");
+  if (!move.over) {
+    view.announce(move.announce);
+    return;
   }
+  view.setText("FWin-Label1", move.line);
+  view.setCaption("FWin", move.caption);
+  view.openDialog("FWin");
+  // The keyboard starts on "Play Again": Return plays again, Tab reaches "Quit".
+  view.focus("FWin-Button1");
+  // The last move, then the result, said in the result window.
+  view.announce(move.announce, true);
 }
 
 // The arrows move the focus over the grid; its edges stop it.

@@ -93,7 +93,7 @@ for (let i = 0; i < 5; ++i) {
 assert.equal(last.over, true);
 assert.deepEqual([...new Set(last.strikes.filter((_, i) => i % 2 === 1))].sort(), [26, 27]);
 assert.match(last.line, /^Congratulations, (Ann|Bob) is the winner of this game$/);
-assert.match(last.announce, /^B2, (Ferrari|Porsche)$/);
+assert.match(last.announce, /^B2, (Ferrari|Porsche)\. Congratulations, (Ann|Bob) is the winner of this game$/);
 
 // A catalogue: the core's choice among the page's and its texts.
 assert.equal(core.chooseCatalogue(["de-AT", "en"], ["de", "fr"]), "de");
