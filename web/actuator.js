@@ -326,7 +326,7 @@ function fitDialog(dialog) {
 // Measured here, in the font the browser actually draws the lists in.
 const LIST_EDGE_GAP = 4;
 const LIST_TEXT_INSET = 1;
-const LIST_CHROME = 22; // the box's edges, its text's padding and the arrow button
+const LIST_CHROME = 27; // the box's edges, its text's padding and the arrow
 export function growList(id, entries, designed) {
   const list = $(id);
   const context = document.createElement("canvas").getContext("2d");
