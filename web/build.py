@@ -108,7 +108,7 @@ def main():
     os.makedirs(site)
     version = cmake_setting(tree, r"project\(kelvane VERSION ([0-9.]+)")
     address = cmake_setting(tree, r'set\(KELVANE_WEB_ADDRESS "([^"]*)"')
-    organisation = re.sub(r"^\[|\]$", "", "VESTRIN")
+    organisation = cmake_setting(tree, r'set\(KELVANE_ORGANISATION "([^"]*)"')
 
     # The catalogues, one per language, fetched only by a page in that language.
     names = sorted(f[len("kelvane_"):-len(".ts")] for f in os.listdir(os.path.join(tree, "translations"))

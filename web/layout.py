@@ -80,7 +80,6 @@ class Page:
 
     def place(self, window, control, eid, block_shift=None):
         x, y, w, h = control["props"]["geometry"]
-        width = window["props"]["geometry"][2]
         auto = control["props"].get("autoSize", False)
         size = "height:%dpx" % h if auto else "width:%dpx;height:%dpx" % (w, h)
         self.css.append("#%s{left:%dpx;top:%dpx;%s}" % (eid, x, y, size))
@@ -90,7 +89,6 @@ class Page:
             # Mirrored from the trailing edge, so that a label keeps its designed edge whatever
             # its text's width, and a widened list grows towards the leading edge.
             self.css.append("[dir=rtl] #%s{left:auto;right:%dpx}" % (eid, x))
-            del width
 
     def control_html(self, window, control, block_shifts):
         cls, name, props = control["class"], control["name"], control["props"]
