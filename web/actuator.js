@@ -326,7 +326,7 @@ function fitDialog(dialog) {
 // Measured here, in the font the browser actually draws the lists in.
 const LIST_EDGE_GAP = 4;
 const LIST_TEXT_INSET = 1;
-const LIST_CHROME = 27; // the box's edges, its text's padding and the arrow
+const LIST_CHROME = 21; // the box's edges, its text's padding and the arrow (Fusion's 2 + 16 + 2, near enough)
 export function growList(id, entries, designed) {
   const list = $(id);
   const context = document.createElement("canvas").getContext("2d");

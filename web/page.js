@@ -83,11 +83,18 @@ async function start() {
   input.bind();
   view.reveal();
   view.fit();
-  // The focus as Qt gives it: the first enabled control in tab order.
-  if (document.activeElement === document.body || !document.activeElement) {
-    view.focusWindow("FMain");
-  }
   mark("ready");
+  // The focus as Qt gives it: the first enabled control in tab order; put there once the page
+  // has finished loading, so that a screen reader that reads a loaded page from its start is
+  // cut short by it and says the focused control alone.
+  if (document.readyState !== "complete") {
+    await new Promise((loaded) => window.addEventListener("load", loaded, { once: true }));
+  }
+  setTimeout(() => {
+    if (!document.activeElement || document.activeElement === document.body) {
+      view.focusWindow("FMain");
+    }
+  }, 0);
   keepForOffline();
 }
 
