@@ -2,10 +2,11 @@
 """Orca over the desktop game: the native build on the Orca rig (rig.py), played from the
 keyboard as a blind player plays it, with what Orca says recorded by the transcript speech server
 and held against the AT-SPI tree: the setup window read control by control as Tab reaches it
-(caption and role), the two-player mode's names one after the other, a name typed, Game Style changed by the arrow keys, Start Game pressed by
-Return (Space where Return does not press it), two games against the computer by the digit keys
-(one played to lose, one to win), each move and each reply spoken once with whose turn it is,
-the result spoken once, Play Again and Quit.
+(caption and role), the two-player mode's names one after the other, the name refusal, a name
+typed, Game Style changed by the arrow keys, Start Game pressed by Return and by Space, games
+against the computer by the digit keys (played to lose and to win, until the computer has both
+won and lost), each move and each reply spoken once with whose turn it is, the result spoken
+once, Play Again and Quit by Return.
 
 What already holds is checked and fails the run; what still falls short of what a player should
 hear is listed as "short:" (and "now holds:" once it does), without failing it.
@@ -149,22 +150,23 @@ def two_names(player):
                     "%s in the mode's group checks %r and says so: %r" % (key, caption, said))
 
 
-def start_game(player, label):
+def start_game(player, label, key):
     found = player.found
     tab_to(player, "push button", lambda f: f[1] == "Start Game", "Start Game")
-    said = player.press("Return", quiet=1.0)
+    said = player.press(key, quiet=1.0)
     pressed = bool(player.board())
-    found.known_short(pressed, "%s: Return on the focused Start Game starts the game "
-                      "(said %r)" % (label, said))
+    found.check(pressed, "%s: %s on the focused Start Game starts the game (said %r)"
+                % (label, key, said))
     if not pressed:
-        said = player.press("space", quiet=1.0)
+        said = player.press("space" if key == "Return" else "Return", quiet=1.0)
     board = until(player.board, "the game window's cells on AT-SPI", 10)
     return board, said
 
 
 def one_game(player, aim, label):
     found = player.found
-    board, said = start_game(player, label)
+    # Return starts the odd games, Space the even ones: both press a focused button.
+    board, said = start_game(player, label, "Return" if label[-1] in "13579" else "space")
     game_said = list(said)
     words = " ".join(said)
     found.check("A1, empty" in words and "push button" in words,
@@ -225,7 +227,7 @@ def refusal(player):
     tab_to(player, "text", lambda f: f[1] == "Player Name :", "the name field")
     player.press(text="Computer")
     tab_to(player, "push button", lambda f: f[1] == "Start Game", "Start Game")
-    said = player.press("space", quiet=1.5)
+    said = player.press("Return", quiet=1.5)
     box = until(lambda: (app.find("alert", showing=True) or app.find("dialog", showing=True) or [None])[0],
                 "the refusal on AT-SPI", 5)
     message = max((n for _, r, n, _ in tree.walk(box) if r == "label" and n), key=len, default="")
@@ -233,7 +235,7 @@ def refusal(player):
                 "the refusal %r spoken once, said %r" % (message, said))
     found.check(any("OK" in t and "push button" in t for t in said),
                 "the refusal's focused OK spoken, said %r" % said)
-    said = player.press("space", quiet=1.0)
+    said = player.press("Return", quiet=1.0)
     focus = app.focused()
     found.check(focus and focus[1] == "Player Name :" and any("Player Name" in t for t in said),
                 "OK closes the refusal and the name's field is focused and spoken: %r, said %r"
@@ -283,11 +285,11 @@ def main():
                 if "won" in outcomes and "lost" in outcomes:
                     break
                 # Play Again (focused) back to the setup window.
-                said = player.press("space", quiet=1.0)
+                said = player.press("Return", quiet=1.0)
                 found.check(any("Start Game" in t for t in said),
                             "Play Again returns to the setup window's Start Game: %r" % said)
             tab_to(player, "push button", lambda f: f[1] == "Quit", "Quit")
-            player.press("space", quiet=0.5)
+            player.press("Return", quiet=0.5)
             try:
                 game.wait(10)
                 found.check(True, "")
