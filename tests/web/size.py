@@ -62,8 +62,14 @@ def first_visit(site, language):
         driver.close()
         driver.switch_to.window(fresh)
         del server.log[:]
-        # (A new tab: the probe was the old tab's; the rig's own wait will do.)
-        browser.open(server.origin + "/")
+        # (A new tab: the probe was the old tab's. The setup window up, or the Qt page's first
+        # paint where an older page is measured.)
+        browser.navigate(server.origin + "/")
+        browser.until(lambda: browser.script(
+            "return performance.getEntriesByName('first-paint', 'mark').length > 0"
+            " || (!!document.getElementById('FMain') && !document.getElementById('FMain').hidden"
+            " && performance.getEntriesByName('kelvane-ready', 'mark').length > 0)"),
+            "the page back in a new tab", 60)
         time.sleep(2)
         returned = [(entry["path"], entry["bytes"]) for entry in server.log if int(entry["status"]) == 200]
         sizes = {}
