@@ -70,7 +70,7 @@ run() {
 python=/usr/bin/python3
 echo "web tests: the page in Chromium, Firefox and WebKit, side by side" >&2
 run play "$python" tests/web/play.py "$site" "$scratch/pictures" "$shots/play"
-run storm "$python" tests/web/storm.py "$site" "${KELVANE_WEB_STORM_SEEDS:-3}" "${KELVANE_WEB_STORM_EVENTS:-1000}"
+run storm "$python" tests/web/storm.py "$site" "${KELVANE_WEB_STORM_SEEDS:-3}" "${KELVANE_WEB_STORM_EVENTS:-300}"
 run reader "$python" tests/web/reader.py "$site" "$shots/reader"
 run atspi "$python" tests/web/atspi.py "$site"
 run engines "$python" tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"

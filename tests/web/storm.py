@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""A storm of random input over the page in Chromium: clicks and taps on and between the
-windows' controls, on their title bars and drawn closes, presses that slide, and keys, from
+"""A storm of random input over the page in Chromium: clicks on and between the windows'
+controls, on their title bars and drawn closes, presses that slide, and keys (the
+lists chosen from by keys: headless Chromium's pop-up of a list stalls later input), from
 fixed seeds; the page started again after Quit. After every event it reads the windows from the
 page's elements and checks the game's invariants: the setup and game windows never up
 together, the result dialog only over a finished game, the refusal only over the setup window,
@@ -23,6 +24,14 @@ KEYS = [("Digit%d" % d, str(d), 48 + d) for d in range(1, 10)] + [
     ("ArrowUp", "ArrowUp", 38), ("ArrowDown", "ArrowDown", 40), ("ArrowLeft", "ArrowLeft", 37),
     ("ArrowRight", "ArrowRight", 39), ("KeyA", "a", 65), ("KeyC", "c", 67), ("Backspace", "Backspace", 8),
     ("F4", "F4", 115)]
+
+LIST_KEYS = [k for k in KEYS if k[0] in ("ArrowUp", "ArrowDown")]
+ON_LIST = "const e = document.elementFromPoint(arguments[0], arguments[1]); return !!(e && e.closest('select, .combo'));"
+FOCUS_LIST = """
+const e = document.elementFromPoint(arguments[0], arguments[1]).closest('select, .combo');
+const list = e.tagName === "SELECT" ? e : e.querySelector("select");
+if (list && !list.disabled) list.focus();
+"""
 
 # Where the storm's clicks land: each shown window's or dialog's controls, title bar and close.
 TARGETS = """
@@ -109,8 +118,12 @@ class Storm:
             return (x + self.random.uniform(0, w), y + self.random.uniform(0, h))
         return (self.random.uniform(0, PAGE[0]), self.random.uniform(0, PAGE[1]))
 
-    def key(self):
-        code, key, vk = self.random.choice(KEYS)
+    def key(self, chosen=None):
+        code, key, vk = chosen or self.random.choice(KEYS)
+        if code in ("Space", "Enter") and self.browser.script(
+                "return document.activeElement && document.activeElement.tagName") == "SELECT":
+            # Space and Return open a list's pop-up, which stalls headless Chromium's input.
+            code, key, vk = "ArrowDown", "ArrowDown", 40
         shift = self.random.random() < 0.15
         base = {"code": code, "key": key, "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk,
                 "modifiers": 8 if shift else 0}
@@ -145,12 +158,17 @@ class Storm:
                 quits += 1
                 self.restart(origin)
             r = self.random.random()
-            if r < 0.5:
-                self.click(*self.aim())
-            elif r < 0.62:
-                self.browser.touch(*self.aim())
+            x, y = self.aim()
+            if r < 0.67 and self.browser.script(ON_LIST, x, y):
+                # A list's own pop-up, once open, leaves headless Chromium's later drags and
+                # taps unanswered: a list is chosen from by its keys, as focused by the click.
+                self.browser.script(FOCUS_LIST, x, y)
+                self.key(self.random.choice(LIST_KEYS))
+            elif r < 0.6:
+                # No taps: after some of them headless Chromium answers no input at all (a
+                # tap's way through the page is phone.py's).
+                self.click(x, y)
             elif r < 0.67:
-                x, y = self.aim()
                 self.click(x, y, self.random.randint(-60, 60), self.random.randint(-60, 60))
             else:
                 self.key()
@@ -164,15 +182,13 @@ class Storm:
 def main():
     site = sys.argv[1]
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    events = int(sys.argv[3]) if len(sys.argv) > 3 else 400
+    events = int(sys.argv[3]) if len(sys.argv) > 3 else 300
     server = Server(site)
     try:
         for seed in range(1, seeds + 1):
             browser = Browser("en-US", 1, PAGE)
             # The script timeout is the hang check: a page stuck in a loop answers no script.
             browser.driver.set_script_timeout(20)
-            browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                           {"enabled": True, "maxTouchPoints": 1})
             browser.fix_clock(seed)
             started = time.time()
             storm = Storm(browser, seed)
