@@ -192,9 +192,8 @@ bool ImageList::drawSharp(QImage& target, int index, const platform::DeviceGrid&
     if (index < 0 || index >= PictureCount) {
         return false;
     }
-    if (grid.ratio != sharpRatio_ || scaledSheetsAdded() != sharpSheets_) {
+    if (grid.ratio != sharpRatio_) {
         sharpRatio_ = grid.ratio;
-        sharpSheets_ = scaledSheetsAdded();
         sharpPictures_.clear();
     }
     const QPointF offset = grid.origin - grid.pixels.topLeft();

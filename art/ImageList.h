@@ -62,7 +62,6 @@ private:
     mutable std::array<QImage, PictureCount> masks_;
     // The pictures rendered at the device pixel ratio last asked for; none until then.
     mutable qreal sharpRatio_ = 1;
-    mutable int sharpSheets_ = 0; // the baked sheets there were when they were drawn
     mutable std::vector<SharpPicture> sharpPictures_;
 };
 

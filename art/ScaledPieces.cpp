@@ -5,7 +5,6 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace kelvane::art {
 
@@ -17,19 +16,11 @@ QString sheetPath(int percent) { return QStringLiteral(":/kelvane/scaled/%1.raw"
 
 int sideAt(int percent) { return (PictureSide * percent + 50) / 100; }
 
-// The sheets added by addScaledSheet, packed, by their scale.
-std::map<int, QByteArray>& addedSheets() {
-    static std::map<int, QByteArray> sheets;
-    return sheets;
-}
-
 // The sheet in use, unpacked: a screen's scale rarely changes.
 int unpackedPercent = 0;
 QByteArray unpacked;
 
-bool haveSheet(int percent) {
-    return addedSheets().count(percent) != 0 || QResource(sheetPath(percent)).isValid();
-}
+bool haveSheet(int percent) { return QResource(sheetPath(percent)).isValid(); }
 
 // The scale nearest `ratio` among those `have` says are there; between two, the larger one,
 // whose pixels are finer. Nearest 100 %, the catalogue's own 75 px pictures serve.
@@ -50,30 +41,13 @@ int nearestScaledPercent(qreal ratio) {
     return nearestPercent(ratio, [](int) { return true; });
 }
 
-bool addScaledSheet(int percent, const QByteArray& packed) {
-    const qsizetype piece = qsizetype(sideAt(percent)) * sideAt(percent) * 4;
-    const QByteArray pixels = qUncompress(packed);
-    if (std::find(std::begin(ScaledPercents), std::end(ScaledPercents), percent) ==
-            std::end(ScaledPercents) ||
-        pixels.isEmpty() || pixels.size() % piece != 0) {
-        return false;
-    }
-    addedSheets()[percent] = packed;
-    unpackedPercent = 0;
-    return true;
-}
-
-int scaledSheetsAdded() { return int(addedSheets().size()); }
-
 QImage scaledPiece(int index, const platform::DeviceGrid& grid) {
     const int percent = nearestPercent(grid.ratio, haveSheet);
     if (percent == 100) {
         return {};
     }
     if (unpackedPercent != percent) {
-        const auto added = addedSheets().find(percent);
-        unpacked = added != addedSheets().end() ? qUncompress(added->second)
-                                                : QResource(sheetPath(percent)).uncompressedData();
+        unpacked = QResource(sheetPath(percent)).uncompressedData();
         unpackedPercent = percent;
     }
     const int side = sideAt(percent);

@@ -2,7 +2,6 @@
 
 #include "platform/PictureSource.h"
 
-#include <QByteArray>
 #include <QImage>
 
 namespace kelvane::art {
@@ -19,15 +18,7 @@ inline constexpr int ScaledPercents[] = {125, 150, 175, 200, 225, 250, 300};
 QImage scaledPiece(int index, const platform::DeviceGrid& grid);
 
 // The baked scale nearest `ratio` of all of ScaledPercents, whether built in or not; 100 where
-// the catalogue's own pictures are nearer. The sheet a screen at that ratio wants.
+// the catalogue's own pictures are nearer: the rule scaledPiece chooses its sheet by.
 int nearestScaledPercent(qreal ratio);
-
-// The pieces baked at `percent` for a build that keeps them out of the program (the browser
-// fetches the one sheet its screen wants), packed as qCompress packs it. False, and nothing
-// added, where it does not unpack to whole pieces of that scale.
-bool addScaledSheet(int percent, const QByteArray& packed);
-
-// How many sheets have been added: a cache of pieces drawn from them draws again when it grows.
-int scaledSheetsAdded();
 
 } // namespace kelvane::art

@@ -115,27 +115,5 @@ TEST(ScaledPieces, AScreenWantsTheNearestScaleTheLargerBetweenTwo) {
     }
 }
 
-// Last: a sheet added stays for the rest of the program.
-TEST(ScaledPieces, ASheetFetchedByThePageIsDrawnFromAndABrokenOneRefused) {
-    const platform::DeviceGrid grid(2, QPointF(0, 0), QSizeF(75, 75));
-    const QByteArray builtIn =
-        QResource(QStringLiteral(":/kelvane/scaled/200.raw")).uncompressedData();
-    const qsizetype piece = 150 * 150 * 4;
-    ASSERT_EQ(builtIn.size(), piece * art::PieceCount);
-    const int before = art::scaledSheetsAdded();
-    // Not a packed sheet; a scale that is not baked; a sheet of part of a piece.
-    EXPECT_FALSE(art::addScaledSheet(200, builtIn));
-    EXPECT_FALSE(art::addScaledSheet(110, qCompress(builtIn)));
-    EXPECT_FALSE(art::addScaledSheet(200, qCompress(builtIn.left(piece + 4))));
-    EXPECT_EQ(art::scaledSheetsAdded(), before);
-    // A sheet whose pieces are each the next one's, as a page might hold a different bake:
-    // drawn from in place of the built-in one, even after the built-in one was drawn.
-    const QImage second = art::scaledPiece(1, grid);
-    ASSERT_FALSE(second.isNull());
-    EXPECT_TRUE(art::addScaledSheet(200, qCompress(builtIn.mid(piece) + builtIn.left(piece))));
-    EXPECT_EQ(art::scaledSheetsAdded(), before + 1);
-    EXPECT_EQ(art::scaledPiece(0, grid), second);
-}
-
 } // namespace
 } // namespace kelvane::testing
