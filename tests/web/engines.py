@@ -6,7 +6,8 @@ each: a two-player game by mouse to its result and Quit's page, every cell and p
 for pixel the Linux build's picture; a one-player game against the computer by keys to Quit's
 page; and a two-player game through the engine's accessibility tree (Firefox's BiDi
 accessibility locator, WebKit's computed roles and labels), the controls found by role and
-name and pressed there, to Quit's page.
+name and pressed there, to Quit's page; and the page in Arabic from its first showing, its
+windows mirrored, pixel for pixel, a game to Quit's page.
 Usage: engines.py SITE_FOLDER PICTURES_FOLDER SHOTS_FOLDER [firefox|webkit ...]"""
 
 import base64
@@ -31,7 +32,7 @@ from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 sys.path.insert(0, os.path.dirname(__file__))
 from page import CELLS, Page, SeleniumPage, Server, clock, until  # noqa: E402
 from play import (CELL_KEYS, Pictures, board_of, check_finished_board, check_geometry,  # noqa: E402
-                  check_pixels, picture_number)
+                  check_pixels, check_texts, picture_number)
 
 # A window whose page is larger than 1280 x 900, where the windows stand at their designed
 # places, one CSS pixel to a pixel.
@@ -413,13 +414,44 @@ def by_accessibility(browser, pictures, shots, name):
     finish_on_quit_page(browser, shots, name + "-reader")
 
 
+def arabic(browser, pictures, shots, name):
+    """The page in Arabic from its first showing: its texts from the catalogue, its windows
+    mirrored control by control, the grid not, its pictures the desktop's; a game to Quit."""
+    state = browser.dom()
+    assert (state["lang"], state["dir"]) == ("ar", "rtl"), \
+        "the setup window shown in %r (%s) in an Arabic browser" % (state["lang"], state["dir"])
+    check_texts(browser, "ar")
+    check_geometry(browser, rtl=True)
+    check_pixels(browser, pictures, shots, name + "-setup-ar", rtl=True)
+    browser.click_on("#FMain-BStart")
+    until_dom(browser, lambda s: s["windows"]["FGame"]["shown"], "the game window")
+    check_geometry(browser, rtl=True)
+    for index in (4, 0, 8, 2, 6, 1, 3, 5, 7):
+        state = browser.dom()
+        if state["windows"]["FWin"]["open"]:
+            break
+        if not state["cells"][index]["piece"]:
+            pieces = sum(bool(c["piece"]) for c in state["cells"])
+            browser.click_on("#FGame-" + CELLS[index])
+            until_dom(browser, lambda s: s["windows"]["FWin"]["open"] or
+                      sum(bool(c["piece"]) for c in s["cells"]) == pieces + 2, "the move answered")
+    until_dom(browser, lambda s: s["windows"]["FWin"]["open"], "the result")
+    browser.settle(0.4)
+    check_geometry(browser, rtl=True)
+    check_pixels(browser, pictures, shots, name + "-result-ar", rtl=True)
+    browser.click_on("#FWin-Button2")
+    until_dom(browser, lambda s: s["ended"], "Quit's page")
+
+
 def play_in(engine, display, origin, pictures, shots):
     name = engine.__name__.lower()
-    for game, what, seed in ((two_players_by_mouse, "a two-player game by mouse", 5),
-                             (one_player_by_keys, "a one-player game by keys", 6),
-                             (by_accessibility, "a two-player game through the accessibility tree", 7)):
+    for game, what, seed, language in (
+            (two_players_by_mouse, "a two-player game by mouse", 5, "en-US"),
+            (one_player_by_keys, "a one-player game by keys", 6, "en-US"),
+            (by_accessibility, "a two-player game through the accessibility tree", 7, "en-US"),
+            (arabic, "the page in Arabic, mirrored, a game", 8, "ar")):
         started = time.time()
-        browser = engine(display)
+        browser = engine(display, language)
         try:
             if hasattr(browser, "fix_clock"):
                 browser.fix_clock(seed)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build tested, each test against the page in SITE_FOLDER served from 127.0.0.1:
-#   1. the core's test programs under node, where the build has them (ctest in build-web);
+#   1. the rules' and the core's pure tests compiled with em++ and run under node;
 #   2. the page in Debian's headless Chromium at 1280 x 900 (play.py): games by mouse and by
 #      keys, the windows' places and texts as designed (ui/*.ui), every picture pixel for pixel
 #      the Linux build's (kelvane_contactsheet --pictures, built natively), typed names, German
@@ -41,10 +41,8 @@ if ! node -e "process.exit(require('./$npm_dir/node_modules/axe-core/package.jso
 fi
 export KELVANE_AXE="$PWD/$npm_dir/node_modules/axe-core/axe.min.js"
 
-if [ -f build-web/CTestTestfile.cmake ]; then
-  echo "web tests: the test programs under node" >&2
-  ctest --test-dir build-web --output-on-failure -j "$(nproc)"
-fi
+echo "web tests: the rules' and the core's tests compiled with em++, under node" >&2
+tests/web/core_under_node.sh build-web
 
 echo "web tests: the Linux build's pictures" >&2
 cmake --build build-host-tools -j "$(nproc)" --target kelvane_contactsheet
@@ -59,7 +57,8 @@ run() {
   shift
   names+=("$name")
   ( local began=$SECONDS
-    if "$@" >"$scratch/logs/$name" 2>&1; then
+    # A test that hangs fails loudly instead of holding the run.
+    if timeout --kill-after=10 "${KELVANE_WEB_TEST_TIMEOUT:-600}" "$@" >"$scratch/logs/$name" 2>&1; then
       echo "web tests: $name passed ($((SECONDS - began)) s)" >&2
     else
       echo "web tests: $name FAILED ($((SECONDS - began)) s)" >&2
@@ -70,7 +69,7 @@ run() {
 python=/usr/bin/python3
 echo "web tests: the page in Chromium, Firefox and WebKit, side by side" >&2
 run play "$python" tests/web/play.py "$site" "$scratch/pictures" "$shots/play"
-run storm "$python" tests/web/storm.py "$site" "${KELVANE_WEB_STORM_SEEDS:-3}" "${KELVANE_WEB_STORM_EVENTS:-300}"
+run storm "$python" tests/web/storm.py "$site" "${KELVANE_WEB_STORM_SEEDS:-3}" "${KELVANE_WEB_STORM_EVENTS:-500}"
 run reader "$python" tests/web/reader.py "$site" "$shots/reader"
 run atspi "$python" tests/web/atspi.py "$site"
 run engines "$python" tests/web/engines.py "$site" "$scratch/pictures" "$shots/engines"

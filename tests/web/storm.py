@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """A storm of random input over the page in Chromium: clicks on and between the windows'
-controls, on their title bars and drawn closes, presses that slide, and keys (the
+controls, on their title bars and drawn closes, and keys (the
 lists chosen from by keys: headless Chromium's pop-up of a list stalls later input), from
 fixed seeds; the page started again after Quit. After every event it reads the windows from the
 page's elements and checks the game's invariants: the setup and game windows never up
@@ -12,12 +12,15 @@ Usage: storm.py SITE_FOLDER [SEEDS [EVENTS]]"""
 import os
 import random
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 from page import Browser, Server  # noqa: E402
 
 PAGE = (1280, 900)
+# The longest one event and its check may take.
+STEP = 15
 LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 KEYS = [("Digit%d" % d, str(d), 48 + d) for d in range(1, 10)] + [
     ("Enter", "Enter", 13), ("Tab", "Tab", 9), ("Space", " ", 32), ("Escape", "Escape", 27),
@@ -131,15 +134,26 @@ class Storm:
         self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(base, type="keyDown", text=text))
         self.browser.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(base, type="keyUp"))
 
-    def click(self, x, y, dx=0, dy=0):
+    def click(self, x, y):
         send = self.browser.driver.execute_cdp_cmd
-        send("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y, "button": "left",
-                                          "buttons": 1, "clickCount": 1})
-        if dx or dy:
-            send("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x + dx, "y": y + dy,
-                                              "button": "left", "buttons": 1})
-        send("Input.dispatchMouseEvent", {"type": "mouseReleased", "x": x + dx, "y": y + dy,
-                                          "button": "left", "buttons": 0, "clickCount": 1})
+        for kind in ("mousePressed", "mouseReleased"):
+            send("Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": "left",
+                                              "buttons": 1 if kind == "mousePressed" else 0, "clickCount": 1})
+
+    def watchdog(self):
+        """A step that takes over STEP seconds ends the storm loudly: the browser is killed and
+        the test fails, rather than wait on an event nobody answers."""
+        if getattr(self, "timer", None):
+            self.timer.cancel()
+
+        def hung(events=self.events):
+            print("web storm: seed %d, event %d: no answer within %d s; the browser is ended"
+                  % (self.seed, events, STEP), flush=True)
+            self.hung = True
+            self.browser.driver.service.process.kill()
+        self.timer = threading.Timer(STEP, hung)
+        self.timer.daemon = True
+        self.timer.start()
 
     def restart(self, origin):
         self.browser.driver.get(origin + "/")
@@ -154,22 +168,21 @@ class Storm:
         self.restart(origin)
         quits = 0
         for self.events in range(1, events + 1):
+            self.watchdog()
             if self.browser.dom()["ended"] and self.random.random() < 0.5:
                 quits += 1
                 self.restart(origin)
             r = self.random.random()
             x, y = self.aim()
-            if r < 0.67 and self.browser.script(ON_LIST, x, y):
-                # A list's own pop-up, once open, leaves headless Chromium's later drags and
-                # taps unanswered: a list is chosen from by its keys, as focused by the click.
+            if r < 0.6 and self.browser.script(ON_LIST, x, y):
+                # A list's own pop-up, once open, leaves headless Chromium's later input
+                # unanswered: a list is chosen from by its keys, as focused by the click.
                 self.browser.script(FOCUS_LIST, x, y)
                 self.key(self.random.choice(LIST_KEYS))
             elif r < 0.6:
-                # No taps: after some of them headless Chromium answers no input at all (a
-                # tap's way through the page is phone.py's).
+                # Clicks (taps and presses that slide stall headless Chromium's input after a
+                # while; phone.py taps the page).
                 self.click(x, y)
-            elif r < 0.67:
-                self.click(x, y, self.random.randint(-60, 60), self.random.randint(-60, 60))
             else:
                 self.key()
             self.check()
@@ -182,7 +195,7 @@ class Storm:
 def main():
     site = sys.argv[1]
     seeds = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    events = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+    events = int(sys.argv[3]) if len(sys.argv) > 3 else 500
     server = Server(site)
     try:
         for seed in range(1, seeds + 1):
@@ -194,6 +207,7 @@ def main():
             storm = Storm(browser, seed)
             try:
                 quits = storm.run(server.origin, events)
+                storm.timer.cancel()
                 browser.collect_logs()
                 errors = [line for line in browser.console if "SEVERE" in line or "Uncaught" in line]
                 if errors:
@@ -203,6 +217,8 @@ def main():
                 if outside:
                     storm.fail("requests off the origin: %s" % outside, storm.last)
             except Exception:
+                if getattr(storm, "hung", False):
+                    raise AssertionError("storm seed %d: event %d hung the page or the browser" % (seed, storm.events))
                 shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "kelvane-storm-%d.png" % seed)
                 browser.shot().save(shot)
                 print("web storm: the page when seed %d failed: %s" % (seed, shot))
