@@ -1,7 +1,8 @@
 """The Orca rig: an Xvfb of its own with a window manager, a private D-Bus session bus and
 AT-SPI bus, and Orca 43 on them with a HOME of its own whose settings name the transcript
 speech server (transcriptspeech.py): no sound, every utterance in a file. Keys go in through
-XTest (xdotool) to the focused window, as a keyboard's would.
+XTest (xdotool) to the focused window, as a keyboard's would. Runs may overlap: each has its
+own display, buses and Orca.
 
 Every process the rig starts carries KELVANE_ORCA_RIG=<its scratch folder> in its environment;
 teardown ends exactly those, whatever started them (bus activation, browsers' helpers), so a
@@ -159,20 +160,10 @@ class Rig:
         return answer.returncode == 0 and "window id" in answer.stdout
 
     def _start_orca(self):
-        def others():
-            return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                  capture_output=True, text=True).stdout.split()
-        # Orca refuses to start beside another of the same user, and only ours may be ended:
-        # wait a while for another run's Orca to go.
-        deadline = time.time() + 120
-        while others():
-            if time.time() > deadline:
-                raise RigError("another Orca runs for this user (pids %s): not ours to end"
-                               % " ".join(others()))
-            time.sleep(1)
-        argv = ["orca", "-u", self.prefs]
+        # Orca itself, less /usr/bin/orca's refusal to run beside another Orca of this user.
+        argv = ["/usr/bin/python3", os.path.join(HERE, "orca_alone.py"), self.prefs]
         if self.orca_debug:
-            argv += ["--debug-file", os.path.join(self.scratch, "orca-debug.out")]
+            argv.append(os.path.join(self.scratch, "orca-debug.out"))
         self.orca = self.spawn("orca", argv, env={"PYTHONPATH": HERE})
         # Orca greets when its speech is up: the transcript server is then in use.
         self.transcript.wait(lambda e: e["kind"] == "speak", "Orca's first words", 30,
