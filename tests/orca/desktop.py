@@ -280,9 +280,10 @@ def main():
             found.check(typed == NAME, "the name typed into the field: %r" % typed)
             game_style(player)
             # The computer's moves follow the clock: games until it has both won and lost.
-            for number, aim in enumerate(("lose", "win", "win", "lose", "win"), 1):
+            aims = ("lose", "win", "win", "lose", "win")
+            for number, aim in enumerate(aims, 1):
                 outcomes.append(one_game(player, aim, "game %d" % number))
-                if "won" in outcomes and "lost" in outcomes:
+                if "won" in outcomes and "lost" in outcomes or number == len(aims):
                     break
                 # Play Again (focused) back to the setup window.
                 said = player.press("Return", quiet=1.0)
@@ -303,6 +304,10 @@ def main():
             for keys, said in player.lines:
                 print("  %-10s -> %s" % (keys, " | ".join(said)))
     print("orca desktop: games %s, %.0f s" % (", ".join(outcomes), time.time() - started))
+    if not ("won" in outcomes and "lost" in outcomes):
+        # The computer's moves follow the clock, which the desktop build does not let a test fix.
+        print("orca desktop: the computer did not both win and lose in %d games: a win's or a "
+              "loss's words went unheard this run" % len(outcomes))
     if found.short:
         print("orca desktop: short of what a player should hear:\n  " + "\n  ".join(found.short))
     if found.failures:
