@@ -433,11 +433,13 @@ def run_engine(rig, engine, origin):
         refusal(page)
         name_and_style(page)
         # Games to the computer until it has both beaten the player and lost to it.
-        for number, aim in enumerate(("lose", "win", "win", "lose", "win"), 1):
+        aims = ("lose", "win", "win", "lose", "win")
+        for number, aim in enumerate(aims, 1):
             label = "game %d" % number
             outcome, last, board, heard = one_game(page, aim, label)
             outcomes.append("%s (last move %s)" % (outcome, last))
-            if any(o.startswith("won") for o in outcomes) and any(o.startswith("lost") for o in outcomes):
+            if any(o.startswith("won") for o in outcomes) and any(o.startswith("lost") for o in outcomes) \
+                    or number == len(aims):
                 each_move_once(page, label, board, heard)
                 break
             each_move_once(page, label, board, heard + play_again(page))
