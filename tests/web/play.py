@@ -580,7 +580,8 @@ def typed_names(browser, pictures, shots):
         browser.chord(Keys.CONTROL, "a")
         browser.keys(name)
     state = browser.dom()["controls"]
-    assert (state["FMain-Label5"]["text"], state["FMain-Label6"]["text"]) == ("<b>x</b>", "\u05e9\u05dc\u05d5\u05dd &amp;")
+    shown = (state["FMain-Label5"]["text"], state["FMain-Label6"]["text"])
+    assert shown == ("<b>x</b>", "\u05e9\u05dc\u05d5\u05dd &amp;"), "typed names shown as %r" % (shown,)
     assert state["FMain-Image1"]["alt"] == "<b>x</b>: Naughts", state["FMain-Image1"]
     browser.click_on("#FMain-BStart")
     state = browser.until(lambda: (lambda s: s if s["windows"]["FGame"]["shown"] else None)(browser.dom()),
