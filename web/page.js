@@ -16,11 +16,21 @@ async function language() {
     view.setLanguage("en", false);
     return;
   }
-  const response = await fetch("i18n/" + name + ".cat", { credentials: "same-origin" });
-  if (!response.ok) {
-    throw new Error(response.status + " i18n/" + name + ".cat");
+  let packed;
+  try {
+    const response = await fetch("i18n/" + name + ".cat", { credentials: "same-origin" });
+    if (!response.ok) {
+      throw new Error(response.status + " i18n/" + name + ".cat");
+    }
+    packed = new Uint8Array(await response.arrayBuffer());
+  } catch (error) {
+    // A catalogue that cannot be had leaves the game in its designed English, as Qt does.
+    console.warn("kelvane: no catalogue for " + name + ", playing in English:", error);
+    core.useCatalogue(null);
+    view.setLanguage("en", false);
+    return;
   }
-  const { rtl } = core.useCatalogue(new Uint8Array(await response.arrayBuffer()));
+  const { rtl } = core.useCatalogue(packed);
   view.setLanguage(name.replace(/_/g, "-"), rtl);
   const translated = core.translate(LAYOUT_TEXTS.map(([, , context, english]) => [context, english]));
   LAYOUT_TEXTS.forEach(([id, kind], i) => (kind === "value" ? view.setValue : view.setText)(id, translated[i]));
