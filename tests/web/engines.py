@@ -116,7 +116,9 @@ class Firefox(Page):
         # Firefox starts with its address bar focused, and keys a driver sends its page are
         # then not acted on (a button pressed by Space stays unpressed): a real click into the
         # empty first page gives the page the focus, as a player's would.
-        subprocess.run(["xdotool", "mousemove", "--sync", str(WINDOW[0] // 2), str(WINDOW[1] // 2), "click", "1"],
+        # (No --sync: the pointer may already stand there, from the last window, and xdotool
+        # would wait for a move that never comes.)
+        subprocess.run(["xdotool", "mousemove", str(WINDOW[0] // 2), str(WINDOW[1] // 2), "click", "1"],
                        env=dict(os.environ, DISPLAY=display.name), check=True)
         until(lambda: self.script("return document.hasFocus()"), "Firefox's page to have the focus", 10)
 
