@@ -111,7 +111,9 @@ class Rig:
             until(self._window_manager_up, "the window manager", 15)
             self._start_orca()
         except BaseException:
+            # No __exit__ follows a failed start: end and remove here.
             self.stop()
+            self.remove(keep=bool(os.environ.get("KELVANE_KEEP_SCRATCH")))
             raise
         return self
 
