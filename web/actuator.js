@@ -245,11 +245,6 @@ export function closeDialog(id) {
   }
 }
 
-// `then` once the current frame is painted: a task of its own in the next frame.
-export function afterPaint(then) {
-  requestAnimationFrame(() => setTimeout(then, 0));
-}
-
 export function isOpen(id) {
   return $(id).open;
 }

@@ -220,12 +220,9 @@ function GameFormShow() {
   view.announce(game.announce);
 }
 
-// A finished game's result window, about to open.
-let resultPending = false;
-
 export function cellClick(index) {
   // A hidden window, an open result or a finished game takes no move.
-  if (!view.isShown("FGame") || view.isOpen("FWin") || resultPending || !core.playing()) {
+  if (!view.isShown("FGame") || view.isOpen("FWin") || !core.playing()) {
     return;
   }
   const move = core.play(index);
@@ -253,22 +250,19 @@ export function cellClick(index) {
   }
   view.setText("FWin-Label1", move.line);
   view.setCaption("FWin", move.caption);
-  // The last move is drawn in this frame; the result window, whose opening makes the rest of
-  // the page inert and costs the most, opens in the next.
-  resultPending = true;
-  view.afterPaint(() => {
-    resultPending = false;
-    view.openDialog("FWin");
-    // The keyboard starts on "Play Again": Return plays again, Tab reaches "Quit".
-    view.focus("FWin-Button1");
-    // The last move, then the result, said in the result window.
-    view.announce(move.announce, true);
-  });
+  // Opened within the tap, as on the desktop, for a few milliseconds more of script on this one
+  // tap: opened a frame later, Orca under Firefox missed the focus in it and under Chromium
+  // said the line twice.
+  view.openDialog("FWin");
+  // The keyboard starts on "Play Again": Return plays again, Tab reaches "Quit".
+  view.focus("FWin-Button1");
+  // The last move, then the result, said in the result window.
+  view.announce(move.announce, true);
 }
 
 // The arrows move the focus over the grid; its edges stop it.
 export function moveFocus(rows, columns) {
-  if (!view.isShown("FGame") || view.isOpen("FWin") || resultPending) {
+  if (!view.isShown("FGame") || view.isOpen("FWin")) {
     return;
   }
   view.markKeyboardFocus(true);
@@ -305,7 +299,7 @@ function showSetup() {
 
 // The game window's frame closes it back to the setup window; the setup window's ends the game.
 export function GameClosed() {
-  if (view.isShown("FGame") && !view.isOpen("FWin") && !resultPending) {
+  if (view.isShown("FGame") && !view.isOpen("FWin")) {
     view.hideWindow("FGame");
     showSetup();
   }
