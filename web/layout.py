@@ -186,12 +186,9 @@ class Page:
             self.texts.append([caption_id, "text", window["context"], caption])
         label = ' aria-labelledby="%s"' % LABELLED_BY.get(name, caption_id)
         attributes = ' hidden' if name == "FGame" else ""
-        # A window named by its line keeps its caption from screen readers, which would say
-        # "Congratulations" before a loss, or twice on a win.
-        unread = ' aria-hidden="true"' if name in LABELLED_BY else ""
-        return ('<%s class="window" id="%s"%s%s>\n<div class="titlebar"><span class="caption" id="%s"%s>%s</span>'
+        return ('<%s class="window" id="%s"%s%s>\n<div class="titlebar"><span class="caption" id="%s">%s</span>'
                 '<span class="frame-close" aria-hidden="true"></span></div>\n<div class="client">\n%s\n</div>\n</%s>'
-                % (tag, name, label, attributes, caption_id, unread, esc(caption), body, tag))
+                % (tag, name, label, attributes, caption_id, esc(caption), body, tag))
 
 
 # The labels that show players' names: written in the names' own direction.
