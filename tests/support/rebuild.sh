@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows zip is reproducible: the game built again from this tree in a scratch folder,
 # under another time zone, locale and umask, packs into the same bytes. Names the members that
-# differ otherwise. Run by scripts/windows.sh, with its environment; the arguments after FOLDER (the zip's top folder) are the build's own settings.
+# differ otherwise. Run by scripts/windows.sh, with its environment; the arguments after FOLDER
+# (the zip's top folder) are the build's own settings.
 # Usage: tests/support/rebuild.sh WHAT ZIP QT_PREFIX FOLDER CMAKE-ARGUMENT...
 set -euo pipefail
 shopt -s inherit_errexit
