@@ -7,10 +7,12 @@ index.html; run again after a file of the folder changes (the tests do, when the
 own build of the program in place).
 Usage: seal.py SITE_FOLDER"""
 
+import gzip
 import hashlib
 import json
 import os
 import re
+import subprocess
 import sys
 
 FILES_LINE = re.compile(r"^const FILES = (\{.*\});$", re.MULTILINE)
@@ -44,6 +46,15 @@ def seal(site):
     text = text[:release.start()] + 'const RELEASE = "%s-%s";' % (release.group(1), tag) + text[release.end():]
     with open(worker, "w", encoding="utf-8") as target:
         target.write(text)
+    # A host sends the precompressed copies in its place: they must be of the sealed worker,
+    # or a folder sealed again would go on serving the old one, whose install then fails.
+    data = text.encode("utf-8")
+    if os.path.exists(worker + ".gz"):
+        with open(worker + ".gz", "wb") as target:
+            target.write(gzip.compress(data, compresslevel=9, mtime=0))
+    if os.path.exists(worker + ".br"):
+        with open(worker + ".br", "wb") as target:
+            subprocess.run(["brotli", "-q", "11", "-c", worker], stdout=target, check=True)
     return tag
 
 
