@@ -195,13 +195,17 @@ kelvane_deb_src_entries() {
 }
 
 # Only the browser command needs these: Debian's emscripten (with the acorn module its
-# optimising link runs), Debian's source tools, patch and Ninja for Qt's build, fonttools to
-# cut the fonts down, brotli for the precompressed copies, Python for the zip; its tests drive
-# Debian's headless Chromium through ChromeDriver with Selenium and compare pixels with PIL,
-# and play in Firefox ESR (over WebDriver BiDi, with python3-websocket) and in WebKitGTK's
-# MiniBrowser (through WebKitWebDriver), both in windows on an Xvfb; the page's accessibility
-# tree is read on AT-SPI (its bus launcher, python3-gi's Atspi) under a private session bus.
-KELVANE_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils patch ninja-build python3 fonttools
-  brotli fonts-liberation fonts-noto-cjk chromium chromium-driver python3-selenium python3-pil
-  firefox-esr webkit2gtk-driver python3-websocket xvfb at-spi2-core python3-gi
-  gir1.2-atspi-2.0 dbus-daemon)
+# optimising link runs) for the game's core, Python with PIL to make the page and repack its
+# pictures, brotli for the precompressed copies; its tests drive Debian's headless Chromium
+# through ChromeDriver with Selenium and compare pixels with PIL, and play in Firefox ESR (over
+# WebDriver BiDi, with python3-websocket) and in WebKitGTK's MiniBrowser (through
+# WebKitWebDriver), in windows on an Xvfb under openbox, keys through xdotool; the page's
+# accessibility tree is read on AT-SPI (its bus launcher, python3-gi's Atspi) under a private
+# session bus, and Orca reads it aloud to a speech server of the tests' own; names in scripts
+# the windows' texts never need are drawn with the fonts a player's browser has (Devanagari,
+# Thai, emoji, CJK). axe-core comes from the npm registry, through the machine's own npm, into
+# the build folder.
+KELVANE_WEB_PACKAGES=(emscripten node-acorn python3 python3-pil brotli fonts-liberation
+  fonts-noto-cjk fonts-lohit-deva fonts-tlwg-garuda-ttf fonts-noto-color-emoji chromium
+  chromium-driver python3-selenium firefox-esr webkit2gtk-driver python3-websocket xvfb openbox
+  xdotool at-spi2-core python3-gi gir1.2-atspi-2.0 dbus-daemon orca)
