@@ -23,11 +23,21 @@ export function reveal() {
   root.classList.remove("pending");
 }
 
-export function setText(id, text) {
-  const element = $(id);
-  if (element.textContent !== text) {
+// An element's text, as plain text, written into the text node it has where it has one, so
+// that a long session makes no new nodes.
+function writeText(element, text) {
+  const node = element.firstChild;
+  if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling) {
+    if (node.data !== text) {
+      node.data = text;
+    }
+  } else if (element.textContent !== text) {
     element.textContent = text;
   }
+}
+
+export function setText(id, text) {
+  writeText($(id), text);
 }
 
 export function setValue(id, text) {
@@ -45,10 +55,7 @@ export function fillList(id, names, selected) {
     list.remove(list.options.length - 1);
   }
   names.forEach((name, i) => {
-    const option = list.options[i] || list.appendChild(document.createElement("option"));
-    if (option.textContent !== name) {
-      option.textContent = name;
-    }
+    writeText(list.options[i] || list.appendChild(document.createElement("option")), name);
   });
   selectEntry(id, selected);
 }
@@ -79,7 +86,7 @@ function showPicture(image, picture) {
   if (picture === null || picture === undefined) {
     image.removeAttribute("srcset");
     image.removeAttribute("src");
-    image.hidden = image.classList.contains("piece");
+    image.hidden = true;
     return;
   }
   const [src, srcset] = pictureSources(picture);
@@ -97,26 +104,6 @@ export function setPicture(id, picture, name) {
   if (image.alt !== name) {
     image.alt = name;
   }
-}
-
-// Each cell keeps its picture and up to two strikes (a move completes at most two lines
-// through one cell), made once and put back as the game needs them.
-const strikePool = new Map();
-
-function strikesOf(cell) {
-  let pool = strikePool.get(cell);
-  if (!pool) {
-    pool = [0, 1].map(() => {
-      const image = document.createElement("img");
-      image.className = "strike";
-      image.alt = "";
-      image.width = 75;
-      image.height = 75;
-      return image;
-    });
-    strikePool.set(cell, pool);
-  }
-  return pool;
 }
 
 // The strikes fetched before the first line is struck, so that the winning move draws at once.
@@ -151,18 +138,7 @@ export function nameCell(index, name) {
 
 // The strikes drawn over a cell, in the order the lines were struck; none for a new game.
 export function strikeCell(index, strikes) {
-  const cell = $(CELLS[index]);
-  const pool = strikesOf(cell);
-  pool.forEach((image, i) => {
-    if (i < strikes.length) {
-      showPicture(image, strikes[i]);
-      if (image.parentElement !== cell) {
-        cell.appendChild(image);
-      }
-    } else if (image.parentElement) {
-      image.remove();
-    }
-  });
+  $(CELLS[index]).querySelectorAll("img.strike").forEach((image, i) => showPicture(image, i < strikes.length ? strikes[i] : null));
 }
 
 export function isShown(id) {
@@ -240,6 +216,8 @@ export function closeDialog(id) {
     dialog.close();
   }
   if (region().parentElement === dialog) {
+    // A message still to be said in the dialog goes with it.
+    clearTimeout(pending);
     region().replaceChildren();
     regionHome.get("parent").insertBefore(region(), regionHome.get("next"));
   }
@@ -249,18 +227,24 @@ export function isOpen(id) {
   return $(id).open;
 }
 
-// The live region: each message in a new line, the old one gone, so that a repeated message
-// is read again and nothing piles up. A region just moved (into a dialog that opened) is given
-// its message a moment later, once screen readers know it is there.
+// The live region: each message in a line put in afresh, the old one gone, so that a
+// repeated message is read again; two lines taken in turn, so that nothing is made anew.
 let pending = 0;
+const lines = [];
+let nextLine = 0;
 export function announce(message, afterMove) {
   clearTimeout(pending);
   if (!message) {
     return;
   }
   const say = () => {
-    const line = document.createElement("p");
-    line.textContent = message;
+    if (lines.length === 0) {
+      lines.push(document.createElement("p"), document.createElement("p"));
+      lines.forEach((line) => line.appendChild(document.createTextNode("")));
+    }
+    const line = lines[nextLine];
+    nextLine = 1 - nextLine;
+    line.firstChild.data = message;
     region().replaceChildren(line);
   };
   if (afterMove) {

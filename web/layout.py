@@ -131,9 +131,13 @@ class Page:
         if cls == "kelvane::platform::ImageControl":
             self.place(window, control, eid, block_shifts.get(block) if block else None)
             if block:
-                # A cell: one button holding its picture (and, once struck, the strikes).
+                # A cell: one button holding its picture and its two strikes (a move completes
+                # at most two lines through one cell), hidden until drawn.
+                # Its elements are all there from the start, so 300 games make none.
+                strike = '<img class="strike" width="75" height="75" alt="" hidden>'
                 return ('<button type="button" class="cell" id="%s" aria-label="%s, empty">'
-                        '<img class="piece" width="75" height="75" alt="" hidden></button>' % (eid, name))
+                        '<img class="piece" width="75" height="75" alt="" hidden>%s</button>'
+                        % (eid, name, strike * 2))
             first = FIRST_PICTURES.get(window["name"], {}).get(name)
             if first is None:
                 return '<img class="picture" id="%s" width="75" height="75" alt="">' % eid
