@@ -43,6 +43,8 @@ cross_qt_failed() {
 
 kelvane_build build -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Orca itself over the desktop game, speaking to the tests' silent speech server.
+/usr/bin/python3 tests/orca/desktop.py build/kelvane
 
 kelvane_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKELVANE_SANITIZE=ON -DKELVANE_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
