@@ -186,6 +186,9 @@ class SeleniumPage(Page):
 SETUP_SHOWN = """
 const frame = document.getElementById("FMain"), start = document.getElementById("FMain-BStart");
 if (!frame || frame.hidden || !start || !frame.getClientRects().length || start.disabled) return null;
+// In another language than English the windows stand unseen until their texts are in, and
+// input is bound after that: the page's own mark says when both are done.
+if (!performance.getEntriesByName("kelvane-ready", "mark").length) return null;
 return performance.now();
 """
 
