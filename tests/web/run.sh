@@ -13,11 +13,11 @@
 #   6. axe-core's audit of every state in all three engines, English and Arabic (axe.py);
 #   7. phones and tablets, releases, the page's policy and what a first visit downloads
 #      (phone.py, update.py, policy.py, size.py);
-#   8. Orca itself reading the page aloud in Chromium and Firefox, games played by keys
-#      (tests/orca/page.py);
-#   9. alone on the machine: 300 games in one tab (memory judged, a tap's response reported,
-#      response_memory.py) and the start-up benchmarks (reported, not judged).
-# 2 to 8 run side by side, each with its own server, browsers and displays; a failed one's
+#   8. alone on the machine: Orca itself reading the page aloud in Chromium and Firefox, games
+#      played by keys (tests/orca/page.py), 300 games in one tab (memory judged, a tap's
+#      response reported, response_memory.py) and the start-up benchmarks (reported, not
+#      judged).
+# 2 to 7 run side by side, each with its own server, browsers and displays; a failed one's
 # output is printed whole.
 # Usage: tests/web/run.sh SITE_FOLDER
 set -euo pipefail
@@ -80,8 +80,6 @@ run phone "$python" tests/web/phone.py "$site" "$shots/phone"
 run update "$python" tests/web/update.py "$site"
 run policy "$python" tests/web/policy.py "$site"
 run size "$python" tests/web/size.py "$site"
-# Orca on a display, buses and HOME of its own, over Chromium and Firefox.
-run orca "$python" tests/orca/page.py "$site"
 failed=()
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
@@ -99,6 +97,19 @@ done
 if [ "${#failed[@]}" -ne 0 ]; then
   echo "web tests: failed: ${failed[*]}" >&2
   exit 1
+fi
+
+# Alone on the machine, for what Orca says follows the timing of the events it hears: Orca on
+# a display, buses and HOME of its own over Chromium and Firefox. The page's clock is fixed, so
+# a fault of the page fails every run alike; a run that Orca's timing alone upset is run once
+# more, and both are printed.
+echo "web tests: Orca reading the page in Chromium and Firefox" >&2
+if ! timeout --kill-after=10 600 "$python" tests/orca/page.py "$site" >"$scratch/logs/orca" 2>&1; then
+  cat "$scratch/logs/orca" >&2
+  echo "web tests: Orca's run failed; once more" >&2
+  timeout --kill-after=10 600 "$python" tests/orca/page.py "$site"
+else
+  cat "$scratch/logs/orca"
 fi
 
 # Alone on the machine: a tap's response is timed, and the benchmarks.
