@@ -413,9 +413,9 @@ def client_origin(window, scale=1, origin=(0, 0)):
     return origin[0] + (x + BORDER) * scale, origin[1] + (y + TITLE) * scale
 
 
-def control_rect(window, control, rtl=False):
-    """Where a control stands on a page of 1280 x 900: (x, y, width, height) in CSS pixels. In
-    a right-to-left window each control is mirrored (x' = width - x - w), and a block that is
+def designed_rect(window, control, rtl=False):
+    """A control's designed place in its window's client area: (x, y, width, height). In a
+    right-to-left window each control is mirrored (x' = width - x - w), and a block that is
     not mirrored inside (the grid) moves as one."""
     layout = LAYOUTS[window]
     x, y, w, h = layout["rects"][control]
@@ -426,6 +426,12 @@ def control_rect(window, control, rtl=False):
         x = width - right + (x - left)
     elif rtl:
         x = width - x - w
+    return x, y, w, h
+
+
+def control_rect(window, control, rtl=False):
+    """Where a control stands on a page of 1280 x 900: (x, y, width, height) in CSS pixels."""
+    x, y, w, h = designed_rect(window, control, rtl)
     ox, oy = client_origin(window)
     return ox + x, oy + y, w, h
 

@@ -25,7 +25,8 @@ import sys
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from page import BORDER, CELLS, LAYOUTS, TITLE, Browser, Server, translations  # noqa: E402
+from page import (BORDER, CELLS, LAYOUTS, TITLE, Browser, Server, designed_rect,  # noqa: E402
+                  translations)
 
 LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]
 
@@ -143,15 +144,8 @@ def control_rect(reader, window, control, rtl=False):
     """A control as drawn on the page, CSS pixels (left, top, right, bottom): its designed place
     in its window's client area (mirrored in a right-to-left window, the grid as one block),
     from the window's frame as the page placed and scaled it."""
-    layout = LAYOUTS[window]
-    x, y, w, h = layout["rects"][control]
-    width = layout["size"][0]
-    if rtl and control in layout["unmirrored"]:
-        block = [layout["rects"][c] for c in layout["unmirrored"]]
-        left, right = min(r[0] for r in block), max(r[0] + r[2] for r in block)
-        x = width - right + (x - left)
-    elif rtl:
-        x = width - x - w
+    x, y, w, h = designed_rect(window, control, rtl)
+    width = LAYOUTS[window]["size"][0]
     fx, fy, fw, _ = reader.browser.box("#" + window)
     s = fw / (width + 2 * BORDER)
     ox, oy = fx + BORDER * s, fy + TITLE * s
